@@ -1,0 +1,67 @@
+# Environment of every test: SDL and Qt without a display or a sound card, and a
+# private runtime folder so that the launcher's single-instance lock never meets a
+# real session's.
+set(ZORBAN_TEST_ENV
+    SDL_VIDEODRIVER=dummy
+    SDL_AUDIODRIVER=dummy
+    QT_QPA_PLATFORM=offscreen
+    XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-runtime)
+
+# One GoogleTest program per *_test.cpp file in `dir`, each linked with `libs`; every
+# test case becomes a CTest test with a timeout, so that no test can hang a run.
+function(zorban_add_gtests dir)
+  cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source} ${ARG_MAIN})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    if(NOT ARG_MAIN)
+      target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 120
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "${ZORBAN_TEST_ENV}")
+  endforeach()
+endfunction()
+
+# A libFuzzer target; only built in the clang fuzz configuration.
+function(zorban_add_fuzzer name source)
+  if(NOT ZORBAN_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
+endfunction()
+
+# A static library of every .cpp file in the given folders (an entry point main.cpp
+# excepted), so that adding a source file needs no build-file edit. A folder with no
+# sources yet gives an interface library, so that the layers above still link.
+function(zorban_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(FILTER found EXCLUDE REGEX ".*/main\\.cpp$")
+    list(APPEND sources ${found})
+  endforeach()
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX ".*\\.cpp$")
+  if(cpp_sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+// The game's window: the 320 x 240 picture shown on a desktop-sized full-screen window
+// (or a window of a chosen scale), aspect kept, integer scaling, nearest-neighbour.
+namespace platform {
+
+class Surface;
+
+struct DisplayOptions {
+    bool windowed = false;
+    int scale = 3;  // window size in multiples of the picture, when windowed
+};
+
+enum class DisplayResult { Ok, NoVideo, NoWindow, NoRenderer, NoTexture };
+
+DisplayResult OpenDisplay(const std::string& title, int width, int height,
+                          const DisplayOptions& options);
+bool DisplayIsOpen();
+SDL_Window* DisplayWindow();  // null when there is no window
+
+// Shows the picture. Waits for the display; where the display does not wait (no vsync),
+// waits out the rest of one refresh period so that frames never come faster than the
+// monitor shows them.
+void PresentSurface(const Surface& picture);
+
+// True once after the window's texture was lost (render targets or device reset).
+bool TakeDisplayLostNotice();
+void NoteDisplayLost();
+
+void MinimiseDisplay();
+void CloseDisplay();
+
+// Around a message box: leave full screen so the box can be seen, and return.
+void LeaveFullscreen();
+void ReturnFullscreen();
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the game window tells the game, reduced to what the game acts on.
+namespace platform {
+
+enum class EventKind {
+    CloseRequest,  // the window's close box, the window manager, or the desktop session
+    EscapeDown,    // the Escape key went down (also repeated while held)
+    FocusGained,
+    FocusLost,
+    Moved,         // the window moved; x and y are the new position
+    DisplayLost,   // the window's texture was lost (render targets or device reset)
+    Other,
+};
+
+struct Event {
+    EventKind kind = EventKind::Other;
+    int x = 0, y = 0;
+};
+
+// The source of window events. The shell's loop runs on this interface, so that tests
+// can feed it events of their own.
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    virtual bool Poll(Event& event) = 0;  // false when none is waiting
+    virtual void Wait() = 0;              // blocks until an event is waiting
+};
+
+// Events of the real window (none at all while no window exists).
+EventSource& WindowEvents();
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/input.h"
+
+#include <SDL.h>
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<std::string_view, kInputCount> kNames = {
+    "Up",    "Down",   "Left",  "Right",   "Z",        "X",         "C",    "Enter", "Num5",
+    "Escape", "JoyUp", "JoyDown", "JoyLeft", "JoyRight", "Joy1", "Joy2", "Joy3",  "Joy4"};
+
+std::optional<InputSet> scripted;
+
+// The keyboard inputs of the scripted set, by virtual-key code.
+InputSet ScriptedBitOfKey(int virtualKey) {
+    switch (virtualKey) {
+        case vk::Up: return kInputUp;
+        case vk::Down: return kInputDown;
+        case vk::Left: return kInputLeft;
+        case vk::Right: return kInputRight;
+        case vk::Z: return kInputZ;
+        case vk::X: return kInputX;
+        case vk::C: return kInputC;
+        case vk::Enter: return kInputEnter;
+        case vk::Numpad5: return kInputNum5;
+        case vk::Escape: return kInputEscape;
+        default: return 0;
+    }
+}
+
+// The keys of the live keyboard for a virtual-key code. Letters follow the keyboard
+// layout, as virtual keys did; Enter is either Enter key.
+bool LiveKeyDown(int virtualKey) {
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    auto down = [&](SDL_Scancode code) { return code < count && state[code] != 0; };
+    switch (virtualKey) {
+        case vk::Enter: return down(SDL_SCANCODE_RETURN) || down(SDL_SCANCODE_KP_ENTER);
+        case vk::Escape: return down(SDL_SCANCODE_ESCAPE);
+        case vk::Left: return down(SDL_SCANCODE_LEFT);
+        case vk::Up: return down(SDL_SCANCODE_UP);
+        case vk::Right: return down(SDL_SCANCODE_RIGHT);
+        case vk::Down: return down(SDL_SCANCODE_DOWN);
+        case vk::C: return down(SDL_GetScancodeFromKey(SDLK_c));
+        case vk::X: return down(SDL_GetScancodeFromKey(SDLK_x));
+        case vk::Z: return down(SDL_GetScancodeFromKey(SDLK_z));
+        case vk::Numpad5: return down(SDL_SCANCODE_KP_5);
+        default: return false;
+    }
+}
+
+int32_t VirtualAxis(InputSet inputs, InputSet low, InputSet high) {
+    const bool toLow = (inputs & low) != 0, toHigh = (inputs & high) != 0;
+    if (toLow == toHigh) return kJoystickCentre;
+    return toLow ? 0 : kJoystickMax;
+}
+
+JoystickReading VirtualJoystick(InputSet inputs) {
+    JoystickReading reading;
+    reading.x = VirtualAxis(inputs, kInputJoyLeft, kInputJoyRight);
+    reading.y = VirtualAxis(inputs, kInputJoyUp, kInputJoyDown);
+    const InputSet buttons[] = {kInputJoy1, kInputJoy2, kInputJoy3, kInputJoy4};
+    for (int b = 0; b < 4; ++b)
+        if (inputs & buttons[b]) reading.buttons |= 1u << b;
+    return reading;
+}
+
+}  // namespace
+
+std::string_view InputName(int bit) {
+    return bit >= 0 && bit < kInputCount ? kNames[bit] : std::string_view();
+}
+
+std::optional<InputSet> InputFromName(std::string_view name) {
+    for (int bit = 0; bit < kInputCount; ++bit)
+        if (kNames[bit] == name) return InputSet{1u} << bit;
+    return std::nullopt;
+}
+
+bool KeyDown(int virtualKey) {
+    if (scripted) return (*scripted & ScriptedBitOfKey(virtualKey)) != 0;
+    return LiveKeyDown(virtualKey);
+}
+
+std::optional<JoystickReading> ReadJoystick(int index) {
+    if (scripted) {
+        if (index != 0) return std::nullopt;
+        return VirtualJoystick(*scripted);
+    }
+    return ReadLiveJoystick(index);
+}
+
+void SetScriptedInputs(std::optional<InputSet> inputs) { scripted = inputs; }
+
+}  // namespace platform

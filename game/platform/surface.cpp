@@ -1,0 +1,94 @@
+#include "platform/surface.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+bool Inside(const Rect& rect, int width, int height) {
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= width && rect.bottom <= height &&
+           rect.left < rect.right && rect.top < rect.bottom;
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> Surface::Create(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+    if (surface == nullptr) return nullptr;
+    return std::unique_ptr<Surface>(new Surface(surface));
+}
+
+Surface::~Surface() { SDL_FreeSurface(surface_); }
+
+int Surface::Width() const { return surface_->w; }
+int Surface::Height() const { return surface_->h; }
+
+uint16_t* Surface::Row(int y) {
+    return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                       y * surface_->pitch);
+}
+
+const uint16_t* Surface::Row(int y) const {
+    return reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                             y * surface_->pitch);
+}
+
+uint16_t Surface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    return Row(y)[x];
+}
+
+void Surface::SetPixel(int x, int y, uint16_t value) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    Row(y)[x] = value;
+}
+
+void Surface::Fill(uint16_t value) { SDL_FillRect(surface_, nullptr, value); }
+
+void Surface::FillRect(const Rect& rect, uint16_t value) {
+    SDL_Rect area{rect.left, rect.top, rect.Width(), rect.Height()};
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_FillRect(surface_, &area, value);  // SDL clips to the surface
+}
+
+void Surface::SetColorKey(uint16_t key) {
+    key_ = key;
+    SDL_SetColorKey(surface_, SDL_TRUE, key);
+}
+
+uint16_t Surface::ColorKey() const { return key_; }
+
+bool Surface::BlitKeyed(const Surface& source, const Rect& sourceRect, int x, int y) {
+    if (!Inside(sourceRect, source.Width(), source.Height())) return false;
+    const Rect dest{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
+    if (!Inside(dest, Width(), Height())) return false;
+    SDL_Rect from{sourceRect.left, sourceRect.top, sourceRect.Width(), sourceRect.Height()};
+    SDL_Rect to{x, y, 0, 0};
+    return SDL_BlitSurface(source.surface_, &from, surface_, &to) == 0;
+}
+
+bool Surface::BlitScaled(const Surface& source, const Rect& sourceRect, const Rect& destRect,
+                         bool keyed) {
+    if (!Inside(sourceRect, source.Width(), source.Height())) return false;
+    if (!Inside(destRect, Width(), Height())) return false;
+    const int sourceWidth = sourceRect.Width(), sourceHeight = sourceRect.Height();
+    const int destWidth = destRect.Width(), destHeight = destRect.Height();
+    for (int dy = 0; dy < destHeight; ++dy) {
+        const uint16_t* from = source.Row(sourceRect.top + dy * sourceHeight / destHeight);
+        uint16_t* to = Row(destRect.top + dy) + destRect.left;
+        for (int dx = 0; dx < destWidth; ++dx) {
+            const uint16_t pixel = from[sourceRect.left + dx * sourceWidth / destWidth];
+            if (!keyed || pixel != source.key_) to[dx] = pixel;
+        }
+    }
+    return true;
+}
+
+bool Surface::SaveBmp(const std::string& path) const {
+    return SDL_SaveBMP(surface_, path.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Process-wide services of the platform: the library's start and end, the millisecond
+// clock, the program's folder, the message box and the beep.
+namespace platform {
+
+// Starts the media library's core (no subsystem yet). Safe to call more than once.
+bool InitPlatform();
+void ShutdownPlatform();
+
+// Milliseconds since the library started, wrapping at 2^32 like the old tick counter.
+uint32_t Ticks();
+
+// Folder of the running executable, with a trailing separator; "./" when unknown.
+std::string ExecutableFolder();
+
+// A modal warning box over the game window (or alone when there is none). Returns false
+// when no box could be shown (no display).
+bool ShowMessageBox(const std::string& caption, const std::string& text);
+
+// The simple alert sound.
+void Beep();
+
+}  // namespace platform
