@@ -9,7 +9,10 @@
 
 namespace platform {
 
-bool InitPlatform() { return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0; }
+bool InitPlatform(bool headless) {
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+}
 
 void ShutdownPlatform() { SDL_Quit(); }
 

@@ -7,8 +7,9 @@
 // clock, the program's folder, the message box and the beep.
 namespace platform {
 
-// Starts the media library's core (no subsystem yet). Safe to call more than once.
-bool InitPlatform();
+// Starts the media library's core. Headless: video through the dummy driver, so that
+// surfaces work without any display.
+bool InitPlatform(bool headless);
 void ShutdownPlatform();
 
 // Milliseconds since the library started, wrapping at 2^32 like the old tick counter.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace elSystem {
+
+// Reports an engine failure: "where : message" on stderr, then a beep and a modal box
+// captioned "エラー発生" over the game (the game leaves full screen while it shows). Under
+// --headless, or when no box can be shown, stderr only, so that no run can hang on a box.
+// Always returns 0, the failure result of the engine's operations.
+int Error(const std::string& where, const std::string& message);
+
+// Tests observe every reported text here (nullptr: none).
+void SetErrorObserver(std::function<void(const std::string&)> observer);
+
+}  // namespace elSystem

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/input.h"
+
+// Input as the game polls it: keys by virtual-key code, the first joystick's buttons and
+// its direction against the rest position read at start-up.
+namespace elInput {
+
+namespace vk = platform::vk;
+
+extern int32_t joyRestX[2];
+extern int32_t joyRestY[2];
+
+// The key is down now.
+bool KeyDown(int virtualKey);
+
+void InitJoystick();
+int Button(int joystick, int button);  // 1 down, 0 up or unreadable
+// Leaves dirX and dirY as they were when the joystick cannot be read.
+void Direction(int joystick, int32_t& dirX, int32_t& dirY);
+
+// The inputs held now, named as recordings name them (keys, joystick 0's direction and
+// buttons 1..4), for recording a game.
+platform::InputSet SampleInputs();
+
+}  // namespace elInput

@@ -1,0 +1,4 @@
+#pragma once
+
+// One frame of play (scene 1).
+void GameFrame();

@@ -1,0 +1,163 @@
+#include "shell/game_program.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "base/program_folder.h"
+#include "base/random.h"
+#include "base/shell_state.h"
+#include "engine/el_draw.h"
+#include "engine/el_input.h"
+#include "engine/el_sound.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/replay.h"
+#include "shell/scene_table.h"
+#include "shell/start_up.h"
+#include "shell/state_file.h"
+
+namespace {
+
+// The test and replay switches, seen from the loop: what each frame plays back, records,
+// saves and counts.
+class FrameSwitches {
+public:
+    explicit FrameSwitches(const RunOptions& options) : options_(options) {}
+
+    bool Prepare(uint32_t& seed) {
+        if (!options_.replayFile.empty()) {
+            auto parsed = ReadReplayFile(options_.replayFile);
+            if (!parsed.replay) {
+                std::fprintf(stderr, "zorban: %s\n", parsed.error.c_str());
+                return false;
+            }
+            if (parsed.replay->seed) seed = *parsed.replay->seed;
+            replay_ = std::make_unique<ReplayCursor>(std::move(*parsed.replay));
+            platform::SetScriptedInputs(platform::InputSet{0});
+        }
+        if (!options_.recordFile.empty() && !recorder_.Open(options_.recordFile, seed)) {
+            std::fprintf(stderr, "zorban: %s: cannot write the recording\n",
+                         options_.recordFile.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    MainLoop::FrameHooks Hooks(const MainLoop& loop) {
+        MainLoop::FrameHooks hooks;
+        hooks.beforeFrame = [this, &loop] { return BeforeFrame(loop.FramesRun()); };
+        hooks.fixedStepMs = [this]() -> std::optional<uint32_t> {
+            if (replay_) return replay_->Current().stepMs;
+            if (options_.stepMs) return static_cast<uint32_t>(*options_.stepMs);
+            return std::nullopt;
+        };
+        hooks.afterFrame = [this, &loop](uint32_t stepMs) {
+            AfterFrame(loop.FramesRun() - 1, stepMs);
+            return false;
+        };
+        return hooks;
+    }
+
+    void Finish() { recorder_.Close(); }
+
+private:
+    MainLoop::FrameAction BeforeFrame(uint64_t frame) {
+        if (options_.frames && frame >= static_cast<uint64_t>(*options_.frames))
+            return MainLoop::FrameAction::PressEscape;
+        if (replay_) {
+            if (replay_->AtEnd()) {
+                ReportReplayEnd(frame);
+                return MainLoop::FrameAction::PressEscape;
+            }
+            const platform::InputSet inputs = replay_->Current().inputs;
+            platform::SetScriptedInputs(inputs);
+            if (inputs & platform::kInputEscape) return MainLoop::FrameAction::PressEscape;
+        }
+        if (!options_.recordFile.empty()) sampled_ = elInput::SampleInputs();
+        return MainLoop::FrameAction::Run;
+    }
+
+    void AfterFrame(uint64_t frame, uint32_t stepMs) {
+        if (replay_) replay_->Advance();
+        if (!options_.recordFile.empty()) recorder_.AddFrame(stepMs, sampled_);
+        for (const auto& shot : options_.shots) {
+            if (static_cast<uint64_t>(shot.frame) != frame) continue;
+            const platform::Surface* back = elDraw::BackSurface();
+            if (back == nullptr || !back->SaveBmp(shot.file))
+                std::fprintf(stderr, "zorban: %s: cannot save the picture\n", shot.file.c_str());
+        }
+    }
+
+    void ReportReplayEnd(uint64_t frame) {
+        if (options_.frames)
+            std::fprintf(stderr, "zorban: replay %s ended after %llu of the %lld frames asked for\n",
+                         options_.replayFile.c_str(), static_cast<unsigned long long>(frame),
+                         static_cast<long long>(*options_.frames));
+        else
+            std::fprintf(stderr, "zorban: replay %s ended after %llu frames\n",
+                         options_.replayFile.c_str(), static_cast<unsigned long long>(frame));
+    }
+
+    const RunOptions& options_;
+    std::unique_ptr<ReplayCursor> replay_;
+    ReplayRecorder recorder_;
+    platform::InputSet sampled_ = 0;
+};
+
+bool EnterRoot(const std::string& root) {
+    if (root.empty()) return true;
+    std::error_code error;
+    std::filesystem::current_path(root, error);
+    if (error) {
+        std::fprintf(stderr, "zorban: --root %s: %s\n", root.c_str(), error.message().c_str());
+        return false;
+    }
+    SetProgramFolder(root);
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+    Options() = options;
+    if (!EnterRoot(options.root)) return 2;
+    uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
+    FrameSwitches switches(Options());
+    if (!switches.Prepare(seed)) return 2;
+    if (!platform::InitPlatform(options.headless)) {
+        std::fprintf(stderr, "zorban: cannot start SDL\n");
+        return 1;
+    }
+    SeedRandom(seed);
+    // Without a window there is no focus to gain: the game is active from the start.
+    if (options.headless) appActive = 1;
+    if (!StartUp()) {
+        platform::CloseDisplay();
+        platform::ShutdownPlatform();
+        return 1;
+    }
+
+    MainLoop::Services services;
+    services.events = &platform::WindowEvents();
+    services.ticks = platform::Ticks;
+    services.runScene = RunScene;
+    services.releaseEngine = [] {
+        elDraw::Release();
+        elSound::Release();
+    };
+    services.destroyWindow = platform::CloseDisplay;
+    services.activationChanged = elSound::SetAudible;
+    MainLoop loop(services);
+    loop.SetFrameHooks(switches.Hooks(loop));
+    const int exitCode = loop.Run();
+
+    switches.Finish();
+    if (!options.stateFile.empty() && !WriteStateFile(options.stateFile))
+        std::fprintf(stderr, "zorban: %s: cannot write the state file\n", options.stateFile.c_str());
+    platform::ShutdownPlatform();
+    return exitCode;
+}

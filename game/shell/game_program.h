@@ -1,0 +1,6 @@
+#pragma once
+
+#include "base/run_options.h"
+
+// The whole game: start, main loop, quit. Returns the process's exit code.
+int RunGame(const RunOptions& options);

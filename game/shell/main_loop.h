@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "platform/events.h"
+
+// The game's main loop and its window procedure. Each pass handles one waiting event or,
+// when none waits and the game is active, measures the pass and runs one scene frame.
+// While inactive the loop blocks in the event source and game time stands still.
+//
+// Everything the loop touches comes in through `Services`, so that tests drive it with a
+// fake clock and fake events.
+class MainLoop {
+public:
+    struct Services {
+        platform::EventSource* events = nullptr;
+        std::function<uint32_t()> ticks;
+        std::function<void(int32_t scene)> runScene;
+        std::function<void()> releaseEngine;  // graphics, then sound
+        std::function<void()> destroyWindow;
+        std::function<void(bool active)> activationChanged;
+    };
+
+    // Optional per-frame hooks of the test and replay switches.
+    enum class FrameAction { Run, PressEscape };
+    struct FrameHooks {
+        // Before a frame: run it, or press Escape instead, as a key event would.
+        std::function<FrameAction()> beforeFrame;
+        // The step to use instead of the clock's measurement, in ms.
+        std::function<std::optional<uint32_t>()> fixedStepMs;
+        // After a frame, with its step in ms; true quits as Escape does.
+        std::function<bool(uint32_t stepMs)> afterFrame;
+    };
+
+    explicit MainLoop(Services services) : services_(std::move(services)) {}
+    void SetFrameHooks(FrameHooks hooks) { hooks_ = std::move(hooks); }
+
+    // Runs until the quit message; the process's exit code.
+    int Run();
+
+    // The window procedure.
+    void Dispatch(const platform::Event& event);
+    // elSystem::ResetClock and elSystem::Quit of the running loop.
+    void ResetClock();
+    void Quit();
+
+    uint64_t FramesRun() const { return framesRun_; }
+
+private:
+    enum class Posted { Close, Quit };
+    bool NextEvent(platform::Event& event, bool& quitMessage);
+    void Close();
+    void RunFrame();
+
+    Services services_;
+    FrameHooks hooks_;
+    std::deque<Posted> posted_;
+    bool windowDestroyed_ = false;
+    uint64_t framesRun_ = 0;
+};
+
+namespace elSystem {
+void ResetClock();
+int Quit();
+}  // namespace elSystem

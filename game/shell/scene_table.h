@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Runs the handler of scene `number`; any number but 1 .. 5 runs nothing.
+void RunScene(int32_t number);

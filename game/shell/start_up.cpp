@@ -1,0 +1,57 @@
+#include "shell/start_up.h"
+
+#include <cstdio>
+
+#include "base/conversions.h"
+#include "base/error_box.h"
+#include "base/shell_state.h"
+#include "engine/el_draw.h"
+#include "engine/el_sound.h"
+#include "rules/assets.h"
+#include "rules/game_state.h"
+#include "rules/scenes.h"
+
+namespace {
+
+constexpr const char* kStageNumberFile = "./data/stageno.txt";
+
+// The file's first two characters as TextToInt reads them. A missing file leaves one
+// stage (0) rather than reading from a file that never opened.
+int32_t ReadLastStageNo() {
+    std::FILE* file = std::fopen(kStageNumberFile, "rb");
+    if (file == nullptr) {
+        elSystem::Error("StartUp", std::string(kStageNumberFile) + " が開けません");
+        return 0;
+    }
+    char text[3] = {};
+    if (std::fgets(text, sizeof text, file) == nullptr) text[0] = '\0';
+    std::fclose(file);
+    return TextToInt(text);
+}
+
+int32_t LoadSound(const char* name) { return elSound::LoadObject(name, 1); }
+
+}  // namespace
+
+bool StartUp() {
+    cursorRow = 0;
+    blinkPhase = 0;
+    if (elDraw::Screen(320, 240) == 0) return false;
+    menuPictureObj = elDraw::LoadObject("./data/start.bmp");
+    shotSnd = LoadSound("./data/shot.wav");
+    hitSnd = LoadSound("./data/hit.wav");
+    bombSnd = LoadSound("./data/bomb.wav");
+    h2dSnd = LoadSound("./data/h2d.wav");
+    loopSnd = LoadSound("./data/loop.wav");
+    h3dSnd = LoadSound("./data/h3d.wav");
+    xSnd = LoadSound("./data/x.wav");
+    musicSnd = LoadSound("./data/music.wav");
+    lazerSnd = LoadSound("./data/lazer.wav");
+    stagePictureObj = elDraw::LoadObject("./data/stage1.bmp");
+    spriteSheetObj = elDraw::LoadObject("./data/chips2.bmp");
+    digitSheetObj = elDraw::LoadObject("./data/chips.bmp");
+    barSheetObj = elDraw::LoadObject("./data/tlop.bmp");
+    scene = scenes::kTitle;
+    game.lastStageNo = ReadLastStageNo();
+    return true;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Sets up the engine, loads every picture and sound, enters the title and reads the last
+// stage number. False when the screen could not be set up: the game cannot run then.
+bool StartUp();

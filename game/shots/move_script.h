@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+// The stage's move script (".da2"), the enemy, the sparks and the 2D shots' flight.
+void RunMoveScript();
+void ExecMoveCommand(int32_t code);

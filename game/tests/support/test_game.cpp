@@ -1,0 +1,161 @@
+#include "support/test_game.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "base/error_box.h"
+#include "base/program_folder.h"
+#include "base/random.h"
+#include "base/run_options.h"
+#include "base/shell_state.h"
+#include "engine/el_draw.h"
+#include "engine/el_sound.h"
+#include "platform/system.h"
+#include "rules/game_state.h"
+#include "shell/scene_table.h"
+#include "shell/start_up.h"
+
+namespace {
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorban-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+struct PictureFile {
+    const char* name;
+    int width, height;
+    uint32_t colour;
+};
+
+// Real sizes, so that every region the game draws lies inside its picture.
+constexpr PictureFile kPictures[] = {
+    {"start.bmp", 320, 240, 0x203060},    {"selemode.bmp", 320, 240, 0x306020},
+    {"opening.bmp", 320, 240, 0x602030},  {"stage1.bmp", 240, 240, 0x404080},
+    {"chips2.bmp", 100, 260, 0xC0C040},   {"chips.bmp", 40, 265, 0xE0E0E0},
+    {"tlop.bmp", 320, 160, 0x8080FF},
+};
+constexpr const char* kSounds[] = {"shot", "hit", "bomb", "h2d", "loop",
+                                   "h3d",  "x",   "music", "lazer"};
+
+}  // namespace
+
+std::string MakeBmp(int width, int height, uint32_t colour) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    std::string bmp = "BM";
+    PutLittleEndian(bmp, 54 + rowBytes * height, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 54, 4);
+    PutLittleEndian(bmp, 40, 4);
+    PutLittleEndian(bmp, width, 4);
+    PutLittleEndian(bmp, height, 4);
+    PutLittleEndian(bmp, 1, 2);
+    PutLittleEndian(bmp, 24, 2);
+    for (int i = 0; i < 6; ++i) PutLittleEndian(bmp, 0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) PutLittleEndian(bmp, colour, 3);  // B, G, R
+        bmp.append(rowBytes - width * 3, '\0');
+    }
+    return bmp;
+}
+
+std::string MakeWav(int milliseconds) {
+    const int rate = 22050, samples = rate * milliseconds / 1000;
+    std::string wav = "RIFF";
+    PutLittleEndian(wav, 36 + samples * 2, 4);
+    wav += "WAVEfmt ";
+    PutLittleEndian(wav, 16, 4);
+    PutLittleEndian(wav, 1, 2);
+    PutLittleEndian(wav, 1, 2);
+    PutLittleEndian(wav, rate, 4);
+    PutLittleEndian(wav, rate * 2, 4);
+    PutLittleEndian(wav, 2, 2);
+    PutLittleEndian(wav, 16, 2);
+    wav += "data";
+    PutLittleEndian(wav, samples * 2, 4);
+    for (int i = 0; i < samples; ++i) PutLittleEndian(wav, (i / 25) % 2 ? 2000 : -2000, 2);
+    return wav;
+}
+
+TestDataFolder::TestDataFolder(int lastStage, std::vector<uint8_t> hitPoints)
+    : root_(MakeTempFolder()) {
+    for (const auto& picture : kPictures)
+        Write(std::string("data/") + picture.name,
+              MakeBmp(picture.width, picture.height, picture.colour));
+    for (const char* sound : kSounds) Write(std::string("data/") + sound + ".wav", MakeWav(50));
+    const int twoDigits = lastStage % 100;
+    Write("data/stageno.txt", std::string{static_cast<char>('0' + twoDigits / 10),
+                                          static_cast<char>('0' + twoDigits % 10)});
+    Write("data/bshp.dat", hitPoints);
+    for (int stage = 0; stage <= lastStage; ++stage) {
+        const std::string base = "data/stage" + std::to_string(stage);
+        Write(base + ".bmp", MakeBmp(240, 240, 0x305030 + stage * 0x101010));
+        Write(base + ".da1", std::string());
+        Write(base + ".da2", std::string());
+    }
+}
+
+TestDataFolder::~TestDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void TestDataFolder::Write(const std::string& relativePath, const std::string& bytes) {
+    const auto path = root_ / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void TestDataFolder::Write(const std::string& relativePath, const std::vector<uint8_t>& bytes) {
+    Write(relativePath, std::string(bytes.begin(), bytes.end()));
+}
+
+void TestDataFolder::Remove(const std::string& relativePath) {
+    std::filesystem::remove(root_ / relativePath);
+}
+
+HeadlessGame::HeadlessGame(const TestDataFolder& data, uint32_t seed)
+    : previousFolder_(std::filesystem::current_path()) {
+    Options() = RunOptions{};
+    Options().headless = true;
+    elSystem::SetErrorObserver([this](const std::string& text) { errors_.push_back(text); });
+    std::filesystem::current_path(data.Root());
+    SetProgramFolder(data.Root().string());
+    platform::InitPlatform(true);
+    platform::SetScriptedInputs(platform::InputSet{0});
+    SeedRandom(seed);
+    game = GameState{};
+    scene = 0;
+    quitState = 0;
+    appActive = 1;
+    StartUp();
+}
+
+HeadlessGame::~HeadlessGame() {
+    for (std::FILE* file : {game.attackScriptFile, game.moveScriptFile})
+        if (file != nullptr) std::fclose(file);
+    game.attackScriptFile = game.moveScriptFile = nullptr;
+    elDraw::Release();
+    elSound::Release();
+    platform::SetScriptedInputs(std::nullopt);
+    platform::ShutdownPlatform();
+    elSystem::SetErrorObserver(nullptr);
+    std::filesystem::current_path(previousFolder_);
+}
+
+void HeadlessGame::Frame(platform::InputSet inputs, uint32_t stepMs) {
+    platform::SetScriptedInputs(inputs);
+    realDelta = static_cast<float>(stepMs) / 1000.0f;
+    RunScene(scene);
+}
+
+void HeadlessGame::Frames(int count, platform::InputSet inputs, uint32_t stepMs) {
+    for (int i = 0; i < count; ++i) Frame(inputs, stepMs);
+}
