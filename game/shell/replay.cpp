@@ -97,8 +97,7 @@ ReplayParseResult ParseReplay(const std::string& text, const std::string& fileNa
             replay.seed = seed;
             continue;
         }
-        if (words.size() < 2 || words.size() > 3)
-            return fail("expected \"STEP_MS INPUTS [*COUNT]\"");
+        if (words.size() < 2) return fail("expected \"STEP_MS INPUTS [*COUNT]\"");
         ReplayRun run;
         const auto step = ParseNumber<uint32_t>(words[0]);
         if (!step || *step > kMaxStepMs)
@@ -109,16 +108,22 @@ ReplayParseResult ParseReplay(const std::string& text, const std::string& fileNa
         const auto inputs = ParseInputs(words[1], badName);
         if (!inputs) return fail("unknown input \"" + badName + "\"");
         run.inputs = *inputs;
-        if (words.size() == 3) {
-            const auto count = words[2].size() > 1 && words[2][0] == '*'
-                                   ? ParseNumber<uint64_t>(words[2].substr(1))
-                                   : std::nullopt;
+        size_t remark = 2;
+        if (words.size() > 2 && words[2][0] == '*') {
+            const auto count = ParseNumber<uint64_t>(words[2].substr(1));
             if (!count || *count == 0 || *count > kMaxRunLength)
                 return fail("repeat count \"" + std::string(words[2]) +
                             "\" must be * and a number from 1 to " +
                             std::to_string(kMaxRunLength));
             run.count = *count;
+            remark = 3;
         }
+        // Words after the inputs and the count are a remark, as in hand-written files
+        // ("16 -  one frame, nothing held"); but a remark that reads as inputs is far more
+        // likely a list written with spaces instead of commas.
+        if (remark < words.size() && ParseInputs(words[remark], badName))
+            return fail("inputs are separated by commas, not spaces (\"" +
+                        std::string(words[remark]) + "\")");
         replay.runs.push_back(run);
     }
     if (!sawHeader) return fail("empty file, not a replay");
