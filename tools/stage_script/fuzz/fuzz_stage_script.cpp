@@ -1,0 +1,39 @@
+// Feeds arbitrary bytes to the script text parser and to the decompiler. The first byte
+// picks the script kind. Whatever the parser accepts, and whatever the decompiler
+// writes, must come back to the same bytes after one more round.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "stage_script/script_text.h"
+
+namespace {
+
+using stage_script::compileScript;
+using stage_script::decompileScript;
+using stage_script::ScriptKind;
+
+void requireRoundTrip(std::span<const std::uint8_t> bytes, ScriptKind kind) {
+    const stage_script::CompiledScript again = compileScript(decompileScript(bytes, kind), kind);
+    if (!again.errors.empty() ||
+        !std::equal(bytes.begin(), bytes.end(), again.bytes.begin(), again.bytes.end())) {
+        __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const ScriptKind kind = data[0] % 2 == 0 ? ScriptKind::Attack : ScriptKind::Move;
+    const std::span<const std::uint8_t> rest(data + 1, size - 1);
+
+    const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
+    const stage_script::CompiledScript compiled = compileScript(text, kind);
+    if (compiled.errors.empty()) requireRoundTrip(compiled.bytes, kind);
+
+    requireRoundTrip(rest, kind);
+    return 0;
+}

@@ -1,0 +1,11 @@
+// zorban-script: compiles stage scripts from text and turns them back into text.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "stage_script/script_tool.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return stage_script::runScriptTool(args, std::cout, std::cerr);
+}
