@@ -1,0 +1,30 @@
+#include "shots/shot_support.h"
+
+#include <cmath>
+
+#include "engine/el_sound.h"
+#include "rules/assets.h"
+#include "rules/game_state.h"
+
+void AdvanceEnemyPose() {
+    game.enemyAnimFrame += 1;
+    if (game.enemyAnimFrame == 4) game.enemyAnimFrame = 0;
+}
+
+bool NearPlayer(float x, float y, float reach) {
+    return game.playerX - reach < x && x < game.playerX + reach && game.playerY - reach < y &&
+           y < game.playerY + reach;
+}
+
+void HitPlayerIfAlive() {
+    if (game.hitTimer > 0.0f) return;
+    game.hitTimer = 4.0f;
+    elSound::Play(bombSnd, -1);
+}
+
+float DirectionX(float angle) {
+    return std::sin(angle);
+}
+float DirectionY(float angle) {
+    return std::cos(angle);
+}
