@@ -8,27 +8,27 @@
 // Tables are fixed arrays: nothing is allocated during play.
 
 struct PlayerShot {
-    float x, y;        // playfield px
+    float x, y;          // playfield px
     int32_t velX, velY;  // px per second
-    int32_t active;    // 1 in flight, 0 free
+    int32_t active;      // 1 in flight, 0 free
 };
 
 struct Spark {
-    int32_t x, y;      // screen px of the sprite's top-left corner
+    int32_t x, y;  // screen px of the sprite's top-left corner
     int32_t active;
-    int32_t frame;     // 0 .. 3
+    int32_t frame;  // 0 .. 3
 };
 
 struct Shot2D {
     float x, y;
     int32_t velX, velY;
-    int32_t kind;      // 0 .. 4, the sprite
+    int32_t kind;  // 0 .. 4, the sprite
     int32_t active;
 };
 
 struct Shot3D {
     float x, y;
-    float depth;       // 100 far .. 0 the player's plane
+    float depth;  // 100 far .. 0 the player's plane
     int32_t velX, velY;
     int32_t approachSpeed;  // depth units per second
     int32_t kind;
@@ -46,24 +46,29 @@ constexpr int32_t kStandard = 1;
 constexpr int32_t kKids = 2;
 }  // namespace modes
 
+// Row of the per-mode tables (MASTER, STANDARD, KIDS); an unknown mode counts as MASTER.
+constexpr int32_t ModeRow(int32_t gameMode) {
+    return gameMode == modes::kStandard || gameMode == modes::kKids ? gameMode : modes::kMaster;
+}
+
 struct GameState {
-    int32_t gameMode;       // 0 MASTER, 1 STANDARD, 2 KIDS
-    int32_t character;      // 0 TERUNA, 1 PORIKA, 2 SEFA
+    int32_t gameMode;   // 0 MASTER, 1 STANDARD, 2 KIDS
+    int32_t character;  // 0 TERUNA, 1 PORIKA, 2 SEFA
     int32_t stageNo;
     int32_t lastStageNo;
     uint32_t score;
     uint32_t combo;
-    float comboGauge;       // 0 .. 240
+    float comboGauge;  // 0 .. 240
     int32_t comboEndPending;
     uint32_t maxCombo;
     int32_t lives;
     int32_t bombs;
-    float bombWait;         // seconds
-    int32_t laserStock;     // 0 .. 15
+    float bombWait;      // seconds
+    int32_t laserStock;  // 0 .. 15
     float laserTime;
-    float frameDelta;       // seconds, 0.005 .. 0.1
-    float stageTime;        // seconds since the stage started
-    float hitTimer;         // 0 alive; 4 when hit
+    float frameDelta;  // seconds, 0.005 .. 0.1
+    float stageTime;   // seconds since the stage started
+    float hitTimer;    // 0 alive; 4 when hit
     float playerX, playerY;
     float shotWait;
     int32_t playerAnimFrame;
@@ -75,8 +80,8 @@ struct GameState {
     float attackScriptWait;
     std::FILE* moveScriptFile;
     float moveScriptWait;
-    float sideScroll;       // 0 .. 240
-    float centreScroll;     // 0 .. 120
+    float sideScroll;    // 0 .. 240
+    float centreScroll;  // 0 .. 120
     PlayerShot playerShots[kPlayerShotCount];
     int32_t playerShotCursor;
     Spark sparks[kSparkCount];

@@ -6,8 +6,20 @@
 // Games and stages: the per-game reset, the set-up of stage `game.stageNo`, and the test
 // that ends a stage when the enemy's hit points fall below zero.
 void NewGame();
+// Sets up stage `game.stageNo`. When "./data/bshp.dat" or one of the stage's scripts
+// cannot be opened, it reports the file once and ends the game as a game over does.
 void StartStage();
 void StageEndTest();
+
+// True from a StartStage that opened everything until the game ends: callers that start a
+// stage check it before entering play.
+bool StageInPlay();
+
+// Closes whichever stage scripts are open.
+void CloseStageScripts();
+// The end of a game, won or lost: scripts closed, the stage music replaced by the menu
+// loop, the result scene next.
+void EndGame();
 
 // "./data/stage" + number + extension, e.g. StageFileName(12, ".da1").
 std::string StageFileName(int32_t stageNo, const char* extension);
