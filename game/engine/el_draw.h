@@ -38,8 +38,8 @@ void Present();
 void Restore();
 void Release();
 
-int LoadObject(const std::string& name);             // slot, or 0 after a reported failure
-int SwapObject(const std::string& name, int slot);   // 1, or 0 after a reported failure
+int LoadObject(const std::string& name);            // slot, or 0 after a reported failure
+int SwapObject(const std::string& name, int slot);  // 1, or 0 after a reported failure
 void SetClip(int left, int top, int right, int bottom);
 void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom);
 void DrawRect(int left, int top, int right, int bottom, int32_t fillColour, int32_t lineColour,

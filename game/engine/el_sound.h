@@ -12,10 +12,10 @@ constexpr int kMaxCopies = 10;
 
 extern int32_t soundEnabled;
 
-int Init();          // 1 when a sound device is open; 0 (silent, no message) otherwise
-void ResetTable();   // every slot free
+int Init();         // 1 when a sound device is open; 0 (silent, no message) otherwise
+void ResetTable();  // every slot free
 int LoadObject(const std::string& name, int copies);  // slot, or 0
-void Play(int slot, int copy);  // copy -1: the next copy in turn
+void Play(int slot, int copy);                        // copy -1: the next copy in turn
 void Loop(int slot, int copy);
 void Stop(int slot, int copy);  // copy -1: every copy
 void Release();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -21,10 +23,16 @@ std::unique_ptr<Surface> Surface::Create(int width, int height) {
     return std::unique_ptr<Surface>(new Surface(surface));
 }
 
-Surface::~Surface() { SDL_FreeSurface(surface_); }
+Surface::~Surface() {
+    SDL_FreeSurface(surface_);
+}
 
-int Surface::Width() const { return surface_->w; }
-int Surface::Height() const { return surface_->h; }
+int Surface::Width() const {
+    return surface_->w;
+}
+int Surface::Height() const {
+    return surface_->h;
+}
 
 uint16_t* Surface::Row(int y) {
     return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface_->pixels) +
@@ -46,7 +54,9 @@ void Surface::SetPixel(int x, int y, uint16_t value) {
     Row(y)[x] = value;
 }
 
-void Surface::Fill(uint16_t value) { SDL_FillRect(surface_, nullptr, value); }
+void Surface::Fill(uint16_t value) {
+    SDL_FillRect(surface_, nullptr, value);
+}
 
 void Surface::FillRect(const Rect& rect, uint16_t value) {
     SDL_Rect area{rect.left, rect.top, rect.Width(), rect.Height()};
@@ -59,7 +69,9 @@ void Surface::SetColorKey(uint16_t key) {
     SDL_SetColorKey(surface_, SDL_TRUE, key);
 }
 
-uint16_t Surface::ColorKey() const { return key_; }
+uint16_t Surface::ColorKey() const {
+    return key_;
+}
 
 bool Surface::BlitKeyed(const Surface& source, const Rect& sourceRect, int x, int y) {
     if (!Inside(sourceRect, source.Width(), source.Height())) return false;
@@ -73,15 +85,21 @@ bool Surface::BlitKeyed(const Surface& source, const Rect& sourceRect, int x, in
 bool Surface::BlitScaled(const Surface& source, const Rect& sourceRect, const Rect& destRect,
                          bool keyed) {
     if (!Inside(sourceRect, source.Width(), source.Height())) return false;
-    if (!Inside(destRect, Width(), Height())) return false;
-    const int sourceWidth = sourceRect.Width(), sourceHeight = sourceRect.Height();
-    const int destWidth = destRect.Width(), destHeight = destRect.Height();
-    for (int dy = 0; dy < destHeight; ++dy) {
-        const uint16_t* from = source.Row(sourceRect.top + dy * sourceHeight / destHeight);
-        uint16_t* to = Row(destRect.top + dy) + destRect.left;
-        for (int dx = 0; dx < destWidth; ++dx) {
-            const uint16_t pixel = from[sourceRect.left + dx * sourceWidth / destWidth];
-            if (!keyed || pixel != source.key_) to[dx] = pixel;
+    if (destRect.left >= destRect.right || destRect.top >= destRect.bottom) return false;
+    // Scale as for the whole destination, draw only the part inside this surface.
+    const int64_t sourceWidth = sourceRect.Width(), sourceHeight = sourceRect.Height();
+    const int64_t destWidth = int64_t{destRect.right} - destRect.left;
+    const int64_t destHeight = int64_t{destRect.bottom} - destRect.top;
+    const int firstX = std::max(destRect.left, 0), lastX = std::min(destRect.right, Width());
+    const int firstY = std::max(destRect.top, 0), lastY = std::min(destRect.bottom, Height());
+    for (int y = firstY; y < lastY; ++y) {
+        const int64_t dy = int64_t{y} - destRect.top;
+        const uint16_t* from = source.Row(sourceRect.top + int(dy * sourceHeight / destHeight));
+        uint16_t* to = Row(y);
+        for (int x = firstX; x < lastX; ++x) {
+            const int64_t dx = int64_t{x} - destRect.left;
+            const uint16_t pixel = from[sourceRect.left + int(dx * sourceWidth / destWidth)];
+            if (!keyed || pixel != source.key_) to[x] = pixel;
         }
     }
     return true;

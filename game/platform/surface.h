@@ -23,7 +23,7 @@ constexpr uint16_t ToRgb565(int red, int green, int blue) {
 
 // An off-screen picture in the display's 16-bit RGB565 format.
 class Surface {
-public:
+  public:
     static std::unique_ptr<Surface> Create(int width, int height);
     ~Surface();
     Surface(const Surface&) = delete;
@@ -31,7 +31,7 @@ public:
 
     int Width() const;
     int Height() const;
-    uint16_t Pixel(int x, int y) const;  // 0 outside
+    uint16_t Pixel(int x, int y) const;           // 0 outside
     void SetPixel(int x, int y, uint16_t value);  // ignored outside
     uint16_t* Row(int y);
     const uint16_t* Row(int y) const;
@@ -47,9 +47,10 @@ public:
     // the old blitter, refuses (returns false, draws nothing) when the rectangle does not
     // lie wholly inside the source or the destination.
     bool BlitKeyed(const Surface& source, const Rect& sourceRect, int x, int y);
-    // Scaled copy of `sourceRect` onto `destRect`, nearest-neighbour. With `keyed` the
-    // source's key pixels are left out; without, every pixel is copied. Refuses
-    // rectangles that are empty or reach outside either surface.
+    // Scaled copy of `sourceRect` onto `destRect`, nearest-neighbour, clipped to this
+    // surface (the scale stays that of the whole rectangles). With `keyed` the source's key
+    // pixels are left out; without, every pixel is copied. Refuses empty rectangles and a
+    // source rectangle that reaches outside the source.
     bool BlitScaled(const Surface& source, const Rect& sourceRect, const Rect& destRect,
                     bool keyed);
 
@@ -63,7 +64,7 @@ public:
 
     SDL_Surface* Sdl() const { return surface_; }
 
-private:
+  private:
     explicit Surface(SDL_Surface* surface) : surface_(surface) {}
     SDL_Surface* surface_;
     uint16_t key_ = 0;

@@ -1,0 +1,97 @@
+// elInput: keys by virtual-key code, the joystick's buttons, and its direction against the
+// rest position read at start-up.
+#include "engine/el_input.h"
+
+#include <utility>
+
+#include "base/run_options.h"
+
+namespace elInput {
+
+int32_t joyRestX[2] = {0, 0};
+int32_t joyRestY[2] = {0, 0};
+
+namespace {
+
+constexpr int kJoysticks = 2;
+constexpr int kMaxButton = 32;
+
+// Whether the rest position of each joystick was read from the device.
+bool restRead[kJoysticks] = {false, false};
+
+bool ValidJoystick(int joystick) {
+    return joystick >= 0 && joystick < kJoysticks;
+}
+
+// A pad that was absent at start-up had no rest to read, and a rest of 0 would push it
+// into a corner for good: it rests in the centre of its range instead.
+void TakeCentreAsRest(int joystick) {
+    if (restRead[joystick]) return;
+    joyRestX[joystick] = joyRestY[joystick] = platform::kJoystickCentre;
+    restRead[joystick] = true;
+}
+
+// The dead band is the middle half of the range from 0 to one and a half times the rest.
+int32_t AxisDirection(int32_t position, int32_t rest) {
+    const int32_t half = rest / 2;
+    if (position <= half) return -1;
+    if (int64_t{position} >= int64_t{rest} + half) return 1;
+    return 0;
+}
+
+}  // namespace
+
+bool KeyDown(int virtualKey) {
+    return platform::KeyDown(virtualKey);
+}
+
+void InitJoystick() {
+    // A run without a window takes no live input; replays script their joystick.
+    if (!Options().headless) platform::OpenLiveJoysticks();
+    for (int joystick = 0; joystick < kJoysticks; ++joystick) {
+        const auto reading = platform::ReadJoystick(joystick);
+        restRead[joystick] = reading.has_value();
+        joyRestX[joystick] = reading ? reading->x : 0;
+        joyRestY[joystick] = reading ? reading->y : 0;
+    }
+}
+
+int Button(int joystick, int button) {
+    if (!ValidJoystick(joystick) || button < 1 || button > kMaxButton) return 0;
+    const auto reading = platform::ReadJoystick(joystick);
+    if (!reading) return 0;
+    return (reading->buttons >> (button - 1)) & 1u;
+}
+
+void Direction(int joystick, int32_t& dirX, int32_t& dirY) {
+    if (!ValidJoystick(joystick)) return;
+    const auto reading = platform::ReadJoystick(joystick);
+    if (!reading) return;
+    TakeCentreAsRest(joystick);
+    dirX = AxisDirection(reading->x, joyRestX[joystick]);
+    dirY = AxisDirection(reading->y, joyRestY[joystick]);
+}
+
+platform::InputSet SampleInputs() {
+    using namespace platform;
+    constexpr std::pair<int, InputSet> kKeys[] = {
+        {vk::Up, kInputUp},        {vk::Down, kInputDown},   {vk::Left, kInputLeft},
+        {vk::Right, kInputRight},  {vk::Z, kInputZ},         {vk::X, kInputX},
+        {vk::C, kInputC},          {vk::Enter, kInputEnter}, {vk::Numpad5, kInputNum5},
+        {vk::Escape, kInputEscape}};
+    InputSet inputs = 0;
+    for (const auto& [key, input] : kKeys)
+        if (KeyDown(key)) inputs |= input;
+    int32_t dirX = 0, dirY = 0;
+    Direction(0, dirX, dirY);
+    if (dirX < 0) inputs |= kInputJoyLeft;
+    if (dirX > 0) inputs |= kInputJoyRight;
+    if (dirY < 0) inputs |= kInputJoyUp;
+    if (dirY > 0) inputs |= kInputJoyDown;
+    constexpr InputSet kButtons[] = {kInputJoy1, kInputJoy2, kInputJoy3, kInputJoy4};
+    for (int b = 0; b < 4; ++b)
+        if (Button(0, b + 1)) inputs |= kButtons[b];
+    return inputs;
+}
+
+}  // namespace elInput
