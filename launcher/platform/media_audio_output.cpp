@@ -1,0 +1,55 @@
+#include "platform/media_audio_output.h"
+
+#include <SDL.h>
+
+namespace {
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChannels = 2;
+// About 23 ms at 44.1 kHz: small enough that the reported position lags little.
+constexpr int kDeviceBufferFrames = 1024;
+}  // namespace
+
+MediaAudioOutput& MediaAudioOutput::shared() {
+    static MediaAudioOutput output;
+    return output;
+}
+
+MediaAudioOutput::MediaAudioOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kDeviceRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kDeviceChannels;
+    wanted.samples = kDeviceBufferFrames;
+    // No format changes allowed: SDL converts to whatever the hardware takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    format_ = {kDeviceRate, kDeviceChannels};
+}
+
+MediaAudioOutput::~MediaAudioOutput() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MediaAudioOutput::queue(std::span<const std::int16_t> samples) {
+    if (device_ == 0 || samples.empty()) return;
+    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+}
+
+std::int64_t MediaAudioOutput::queuedFrames() const {
+    if (device_ == 0) return 0;
+    return SDL_GetQueuedAudioSize(device_) / (sizeof(std::int16_t) * format_.channels);
+}
+
+void MediaAudioOutput::clear() {
+    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+void MediaAudioOutput::setRunning(bool running) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, running ? 0 : 1);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The one sound device of the launcher. It is opened on first use and kept for the whole
+// run, so that starting a sound only swaps the samples queued on it and plays at once.
+
+#include "platform/media_decoder.h"
+
+#include <cstdint>
+#include <span>
+
+class MediaAudioOutput {
+  public:
+    // Opens the device on the first call. Without a usable device available() is false
+    // and every other call does nothing.
+    static MediaAudioOutput& shared();
+
+    bool available() const { return device_ != 0; }
+    MediaAudioFormat format() const { return format_; }
+
+    void queue(std::span<const std::int16_t> samples);
+    // Frames queued but not yet taken by the device.
+    std::int64_t queuedFrames() const;
+    void clear();
+    // A device that is not running holds its queue: the position stands still.
+    void setRunning(bool running);
+
+  private:
+    MediaAudioOutput();
+    ~MediaAudioOutput();
+    MediaAudioOutput(const MediaAudioOutput&) = delete;
+    MediaAudioOutput& operator=(const MediaAudioOutput&) = delete;
+
+    unsigned device_ = 0;
+    MediaAudioFormat format_;
+};

@@ -1,0 +1,5 @@
+#include "platform/media_backend.h"
+
+MediaError::MediaError(const QString& fileName, const QString& reason)
+    : DataError(QStringLiteral("メディアファイルを開けません。\n%1\n%2").arg(fileName, reason)),
+      fileName_(fileName) {}

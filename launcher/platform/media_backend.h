@@ -1,0 +1,56 @@
+#pragma once
+
+// What the launcher's media player needs from whatever plays its files: the real decoder
+// and sound device, or a virtual clock that tests move by hand.
+
+#include "platform/data_error.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// A file that is missing or cannot be decoded: a fault of the data set like any other,
+// whose message names the file as the caller gave it.
+class MediaError : public DataError {
+  public:
+    MediaError(const QString& fileName, const QString& reason);
+    const QString& fileName() const { return fileName_; }
+
+  private:
+    QString fileName_;
+};
+
+enum class MediaMode { Closed, Stopped, Playing, Paused };
+
+struct MediaInfo {
+    std::int64_t lengthMs = 0;
+    QSize videoSize;  // empty for a file without pictures
+};
+
+// Called by a backend while a file plays, possibly from a worker thread.
+struct MediaPlayCallbacks {
+    std::function<void()> ended;                    // the natural end was reached
+    std::function<void(const QImage&)> videoFrame;  // the film's picture changed
+};
+
+class MediaBackend {
+  public:
+    virtual ~MediaBackend() = default;
+
+    // Closes what was open, then opens `fileName`; the result is stopped at position 0.
+    // Throws MediaError.
+    virtual MediaInfo open(const QString& fileName) = 0;
+    virtual void close() = 0;
+    // Stopped or paused -> playing from the current position. At the natural end the mode
+    // becomes stopped, the position equals the length, then `callbacks.ended` runs once.
+    virtual void play(MediaPlayCallbacks callbacks) = 0;
+    // Playing -> paused; nothing in any other mode.
+    virtual void pause() = 0;
+    // Any open mode -> stopped at `ms` (0 ... length).
+    virtual void stopAt(std::int64_t ms) = 0;
+    virtual std::int64_t position() const = 0;
+    virtual MediaMode mode() const = 0;
+};

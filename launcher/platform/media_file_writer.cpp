@@ -1,0 +1,199 @@
+#include "platform/media_file_writer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void check(int result, const char* what) {
+    if (result >= 0) return;
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(result, text, sizeof text);
+    throw std::runtime_error(std::string(what) + ": " + text);
+}
+
+struct Encoder {
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    ~Encoder() { avcodec_free_context(&codec); }
+};
+
+class Writer {
+  public:
+    explicit Writer(const MediaFileContent& content) : content_(content) {}
+    ~Writer();
+    void write(const std::string& url);
+
+  private:
+    void create(const std::string& url);
+    void addVideo();
+    void addAudio();
+    void openEncoder(Encoder& encoder);
+    void writePicture(std::size_t index);
+    void writeSamples(std::int64_t first, std::int64_t count);
+    void encode(Encoder& encoder, AVFrame* frame);
+
+    const MediaFileContent& content_;
+    AVFormatContext* format_ = nullptr;
+    Encoder video_;
+    Encoder audio_;
+    SwsContext* scaler_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    bool fileOpen_ = false;
+};
+
+void Writer::create(const std::string& url) {
+    check(avformat_alloc_output_context2(&format_, nullptr, nullptr, url.c_str()),
+          "unknown container");
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (!frame_ || !packet_) throw std::runtime_error("out of memory");
+    if (!content_.frames.empty()) addVideo();
+    if (!content_.samples.empty()) addAudio();
+    if (!video_.codec && !audio_.codec) throw std::runtime_error("nothing to write");
+    check(avio_open(&format_->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot create the file");
+    fileOpen_ = true;
+}
+
+Writer::~Writer() {
+    if (fileOpen_) avio_closep(&format_->pb);
+    sws_freeContext(scaler_);
+    av_packet_free(&packet_);
+    av_frame_free(&frame_);
+    avformat_free_context(format_);
+}
+
+void Writer::addVideo() {
+    const QSize size = content_.frames.front().size();
+    if (size.isEmpty() || content_.framesPerSecond <= 0) {
+        throw std::runtime_error("bad picture size or rate");
+    }
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    if (!codec) throw std::runtime_error("no MJPEG encoder");
+    video_.codec = avcodec_alloc_context3(codec);
+    if (!video_.codec) throw std::runtime_error("out of memory");
+    video_.codec->width = size.width();
+    video_.codec->height = size.height();
+    video_.codec->pix_fmt = AV_PIX_FMT_YUVJ420P;
+    video_.codec->color_range = AVCOL_RANGE_JPEG;
+    video_.codec->time_base = AVRational{1, content_.framesPerSecond};
+    video_.codec->framerate = AVRational{content_.framesPerSecond, 1};
+    openEncoder(video_);
+}
+
+void Writer::addAudio() {
+    if (content_.sampleRate <= 0 || content_.channels <= 0 ||
+        content_.samples.size() % content_.channels != 0) {
+        throw std::runtime_error("bad sound format");
+    }
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    if (!codec) throw std::runtime_error("no PCM encoder");
+    audio_.codec = avcodec_alloc_context3(codec);
+    if (!audio_.codec) throw std::runtime_error("out of memory");
+    audio_.codec->sample_fmt = AV_SAMPLE_FMT_S16;
+    audio_.codec->sample_rate = content_.sampleRate;
+    av_channel_layout_default(&audio_.codec->ch_layout, content_.channels);
+    audio_.codec->time_base = AVRational{1, content_.sampleRate};
+    openEncoder(audio_);
+}
+
+void Writer::openEncoder(Encoder& encoder) {
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) {
+        encoder.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    }
+    check(avcodec_open2(encoder.codec, encoder.codec->codec, nullptr), "cannot open encoder");
+    encoder.stream = avformat_new_stream(format_, nullptr);
+    if (!encoder.stream) throw std::runtime_error("out of memory");
+    encoder.stream->time_base = encoder.codec->time_base;
+    check(avcodec_parameters_from_context(encoder.stream->codecpar, encoder.codec),
+          "cannot describe stream");
+}
+
+// Pictures and sound go out in time order, one picture's worth of sound after each picture.
+void Writer::write(const std::string& url) {
+    create(url);
+    check(avformat_write_header(format_, nullptr), "cannot write header");
+    const auto frameCount =
+        static_cast<std::int64_t>(audio_.codec ? content_.samples.size() / content_.channels : 0);
+    const std::int64_t perPicture =
+        video_.codec ? std::max<std::int64_t>(content_.sampleRate / content_.framesPerSecond, 1)
+                     : frameCount;
+    std::int64_t written = 0;
+    for (std::size_t picture = 0; picture < content_.frames.size() || written < frameCount;
+         ++picture) {
+        if (picture < content_.frames.size()) writePicture(picture);
+        const std::int64_t count = std::min(perPicture, frameCount - written);
+        if (count > 0) writeSamples(written, count);
+        written += std::max<std::int64_t>(count, 0);
+    }
+    if (video_.codec) encode(video_, nullptr);
+    if (audio_.codec) encode(audio_, nullptr);
+    check(av_write_trailer(format_), "cannot finish the file");
+}
+
+void Writer::writePicture(std::size_t index) {
+    const QImage image = content_.frames[index].convertToFormat(QImage::Format_RGB32);
+    if (image.size() != content_.frames.front().size()) {
+        throw std::runtime_error("pictures differ in size");
+    }
+    av_frame_unref(frame_);
+    frame_->format = video_.codec->pix_fmt;
+    frame_->width = video_.codec->width;
+    frame_->height = video_.codec->height;
+    check(av_frame_get_buffer(frame_, 0), "out of memory");
+    scaler_ = sws_getCachedContext(scaler_, image.width(), image.height(), AV_PIX_FMT_RGB32,
+                                   frame_->width, frame_->height, video_.codec->pix_fmt,
+                                   SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!scaler_) throw std::runtime_error("cannot convert pictures");
+    const std::uint8_t* source[4] = {image.constBits(), nullptr, nullptr, nullptr};
+    const int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler_, source, strides, 0, image.height(), frame_->data, frame_->linesize);
+    frame_->pts = static_cast<std::int64_t>(index);
+    encode(video_, frame_);
+}
+
+void Writer::writeSamples(std::int64_t first, std::int64_t count) {
+    av_frame_unref(frame_);
+    frame_->format = AV_SAMPLE_FMT_S16;
+    frame_->sample_rate = content_.sampleRate;
+    frame_->nb_samples = static_cast<int>(count);
+    check(av_channel_layout_copy(&frame_->ch_layout, &audio_.codec->ch_layout), "out of memory");
+    check(av_frame_get_buffer(frame_, 0), "out of memory");
+    std::memcpy(frame_->data[0], content_.samples.data() + first * content_.channels,
+                static_cast<std::size_t>(count * content_.channels) * sizeof(std::int16_t));
+    frame_->pts = first;
+    encode(audio_, frame_);
+}
+
+void Writer::encode(Encoder& encoder, AVFrame* frame) {
+    check(avcodec_send_frame(encoder.codec, frame), "cannot encode");
+    while (avcodec_receive_packet(encoder.codec, packet_) >= 0) {
+        av_packet_rescale_ts(packet_, encoder.codec->time_base, encoder.stream->time_base);
+        packet_->stream_index = encoder.stream->index;
+        check(av_interleaved_write_frame(format_, packet_), "cannot write");
+    }
+}
+
+}  // namespace
+
+void writeMediaFile(const QString& path, const MediaFileContent& content) {
+    try {
+        // The explicit protocol keeps a name containing ':' from being read as an address.
+        Writer(content).write("file:" + QFile::encodeName(path).toStdString());
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+}

@@ -1,0 +1,132 @@
+#include "platform/media_player.h"
+
+#include "platform/media_real_backend.h"
+#include "platform/media_video_widget.h"
+
+#include <algorithm>
+
+MediaPlayer::MediaPlayer(QObject* parent)
+    : MediaPlayer(std::make_unique<RealMediaBackend>(), parent) {}
+
+MediaPlayer::MediaPlayer(std::unique_ptr<MediaBackend> backend, QObject* parent)
+    : QObject(parent), backend_(std::move(backend)) {}
+
+MediaPlayer::~MediaPlayer() {
+    // The backend's worker must be gone before this object stops taking its notices.
+    backend_.reset();
+    delete videoWidget_;
+}
+
+void MediaPlayer::open() {
+    ++command_;
+    info_ = {};
+    placeVideo();
+    if (fileName_.isEmpty()) throw MediaError(fileName_, QStringLiteral("no file name"));
+    info_ = backend_->open(fileName_);
+    displayRect_ = QRect(0, 0, 0, 0);
+    placeVideo();
+}
+
+void MediaPlayer::close() {
+    ++command_;
+    backend_->close();
+    info_ = {};
+    placeVideo();
+}
+
+void MediaPlayer::play() {
+    const MediaMode current = mode();
+    if (current != MediaMode::Stopped && current != MediaMode::Paused) return;
+    startPlaying();
+}
+
+void MediaPlayer::pause() {
+    switch (mode()) {
+        case MediaMode::Playing:
+            ++command_;
+            backend_->pause();
+            break;
+        case MediaMode::Paused:
+            startPlaying();
+            break;
+        default:
+            break;
+    }
+}
+
+void MediaPlayer::rewind() {
+    seek(0);
+}
+
+void MediaPlayer::seek(std::int64_t ms) {
+    if (mode() == MediaMode::Closed) return;
+    ++command_;
+    backend_->stopAt(std::clamp<std::int64_t>(ms, 0, info_.lengthMs));
+}
+
+std::int64_t MediaPlayer::position() const {
+    return backend_->position();
+}
+
+MediaMode MediaPlayer::mode() const {
+    return backend_->mode();
+}
+
+void MediaPlayer::setVideoWindow(QWidget* window) {
+    videoWindow_ = window;
+    placeVideo();
+}
+
+void MediaPlayer::setDisplayRect(const QRect& rect) {
+    displayRect_ = rect;
+    placeVideo();
+}
+
+void MediaPlayer::startPlaying() {
+    ++command_;
+    notify_ = true;
+    backend_->play(callbacksFor(command_));
+}
+
+// The backend may call these from its worker thread; both hop to this object's thread
+// and are dropped there if another command came in between.
+MediaPlayCallbacks MediaPlayer::callbacksFor(std::uint64_t command) {
+    MediaPlayCallbacks callbacks;
+    callbacks.ended = [this, command] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, command] {
+                if (command == command_) emit completed();
+            },
+            Qt::QueuedConnection);
+    };
+    callbacks.videoFrame = [this, command](const QImage& frame) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, command, frame] {
+                if (command == command_ && videoWidget_) videoWidget_->setFrame(frame);
+            },
+            Qt::QueuedConnection);
+    };
+    return callbacks;
+}
+
+// Shows the film's widget in the video window at the display rectangle while a file with
+// pictures is open; hides and blanks it otherwise.
+void MediaPlayer::placeVideo() {
+    const QSize film = info_.videoSize;
+    if (film.isEmpty() || !videoWindow_) {
+        if (videoWidget_) {
+            videoWidget_->hide();
+            if (film.isEmpty()) videoWidget_->clearFrame();
+        }
+        return;
+    }
+    if (!videoWidget_) videoWidget_ = new MediaVideoWidget(videoWindow_);
+    if (videoWidget_->parentWidget() != videoWindow_) videoWidget_->setParent(videoWindow_);
+    const int width = displayRect_.width() > 0 ? displayRect_.width() : film.width();
+    const int height = displayRect_.height() > 0 ? displayRect_.height() : film.height();
+    videoWidget_->setGeometry(displayRect_.x(), displayRect_.y(), width, height);
+    videoWidget_->raise();
+    videoWidget_->show();
+}

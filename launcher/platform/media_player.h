@@ -1,0 +1,78 @@
+#pragma once
+
+// The launcher's one media player: every sound and film goes through it. Commands run on
+// the GUI thread; the end of playing arrives there as the completed() signal.
+
+#include "platform/media_backend.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class MediaVideoWidget;
+
+class MediaPlayer : public QObject {
+    Q_OBJECT
+  public:
+    // Plays through the real decoder and sound device.
+    explicit MediaPlayer(QObject* parent = nullptr);
+    explicit MediaPlayer(std::unique_ptr<MediaBackend> backend, QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    // Kept exactly as set: the completion router compares it as a string. Letter case and
+    // `\` are resolved only when the file is opened.
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    const QString& fileName() const { return fileName_; }
+
+    // Closes what was open and opens the file; when it returns the player is stopped at 0.
+    // Throws MediaError naming the file when it is missing or cannot be decoded.
+    void open();
+    void close();
+    // Stopped or paused: plays on from the current position without waiting, and switches
+    // the completion notice on. Nothing while playing or closed.
+    void play();
+    // Pauses a playing file, resumes a paused one, does nothing otherwise.
+    void pause();
+    // Both leave the player stopped at the new position; the next play goes on from there.
+    void rewind();
+    void seek(std::int64_t ms);
+
+    std::int64_t position() const;
+    std::int64_t length() const { return info_.lengthMs; }
+    MediaMode mode() const;
+    // Off until the first play, on from then.
+    bool notify() const { return notify_; }
+
+    // The page a film appears in, and where: (x, y, w, h) in the page; a width or height
+    // of 0 takes the film's own. Opening a file resets the rectangle to (0, 0, 0, 0).
+    void setVideoWindow(QWidget* window);
+    QWidget* videoWindow() const { return videoWindow_; }
+    void setDisplayRect(const QRect& rect);
+    QRect displayRect() const { return displayRect_; }
+    // The widget showing the film; null until a film is shown.
+    MediaVideoWidget* videoWidget() const { return videoWidget_; }
+
+  signals:
+    // The file that was played reached its natural end, and no command came since.
+    void completed();
+
+  private:
+    void startPlaying();
+    MediaPlayCallbacks callbacksFor(std::uint64_t command);
+    void placeVideo();
+
+    std::unique_ptr<MediaBackend> backend_;
+    QString fileName_;
+    MediaInfo info_;
+    bool notify_ = false;
+    // Counts commands, so that an end or picture reported before the latest command is
+    // recognised as stale when it arrives.
+    std::uint64_t command_ = 0;
+    QPointer<QWidget> videoWindow_;
+    QRect displayRect_;
+    QPointer<MediaVideoWidget> videoWidget_;
+};

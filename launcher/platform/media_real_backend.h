@@ -1,0 +1,72 @@
+#pragma once
+
+// Plays files for real: decodes them on a worker thread, feeds their sound to the shared
+// sound device and hands their pictures to the player at the right moments.
+
+#include "platform/media_backend.h"
+#include "platform/media_decoder.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class MediaAudioOutput;
+
+class RealMediaBackend final : public MediaBackend {
+  public:
+    RealMediaBackend() = default;
+    ~RealMediaBackend() override;
+    RealMediaBackend(const RealMediaBackend&) = delete;
+    RealMediaBackend& operator=(const RealMediaBackend&) = delete;
+
+    MediaInfo open(const QString& fileName) override;
+    void close() override;
+    void play(MediaPlayCallbacks callbacks) override;
+    void pause() override;
+    void stopAt(std::int64_t ms) override;
+    std::int64_t position() const override;
+    MediaMode mode() const override;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void run(const MediaPlayCallbacks& callbacks);
+    bool step(const MediaPlayCallbacks& callbacks);
+    void fill();
+    bool needsData() const;
+    void publishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now);
+    bool soundDrained() const;
+    void followWallClockAfterSound();
+    // Leaves playing for `next` and waits until the worker has finished its step.
+    void leavePlaying(MediaMode next);
+    void joinWorker();
+    // With mutex_ held:
+    void resetClock(std::int64_t ms);
+    std::int64_t clockMs() const;
+    std::int64_t lockedClockMs() const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread worker_;
+
+    // Guarded by mutex_: the mode and the clock that the position comes from. While the
+    // file's sound plays the clock is the count of samples the device has taken; without
+    // sound, or once the sound has run out, it is the wall clock.
+    MediaMode mode_ = MediaMode::Closed;
+    std::int64_t baseMs_ = 0;
+    bool soundClock_ = false;
+    std::int64_t framesQueued_ = 0;
+    bool wallRunning_ = false;
+    Clock::time_point wallStart_;
+
+    // Used by the worker while playing, and by the caller's thread only when no worker runs.
+    std::unique_ptr<MediaDecoder> decoder_;
+    MediaAudioOutput* output_ = nullptr;  // null when the file's sound is not played
+    std::int64_t lengthMs_ = 0;
+    bool hasVideo_ = false;
+    std::deque<MediaVideoFrame> pending_;
+    std::int64_t videoEndMs_ = 0;  // end of the last picture decoded
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// The rectangle of a page in which a film's pictures appear. Black until the first
+// picture arrives; the last picture stays after the film ends, until the file is closed.
+
+#include <QImage>
+#include <QWidget>
+
+class MediaVideoWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MediaVideoWidget(QWidget* parent = nullptr);
+
+    void setFrame(const QImage& frame);
+    void clearFrame();
+    const QImage& frame() const { return frame_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage frame_;
+};
