@@ -66,23 +66,26 @@ void DrawBackground() {
     }
 }
 
-void DrawSignedCounter(int32_t value, int32_t digits, int32_t y) {
+// The small counters are signed. Only the hit points can be negative, for the one frame
+// between the laser's last hit and the stage end; their cells then stay empty.
+void DrawSmallCounter(int32_t value, int32_t digits, int32_t y) {
+    if (value < 0) return;
     for (int32_t i = 0; i < digits; ++i)
-        DrawSmallDigit(SignedDigit(value, digits - 1 - i), 4 * i, y);
+        DrawSmallDigit(DigitAt(static_cast<uint64_t>(value), digits - 1 - i), 4 * i, y);
 }
 
 void DrawPanel() {
     for (int32_t i = 0; i < 10; ++i)
-        DrawBigDigit(UnsignedDigit(game.score, 9 - i), 0, 20 * i);
+        DrawBigDigit(DigitAt(game.score, 9 - i), 0, 20 * i);
     DrawRegion(digitSheetObj, sheet::kPanelLabel, 0, 200);
     for (int32_t i = 0; i < 6; ++i)
-        DrawSmallDigit(UnsignedDigit(game.combo, 5 - i), 4 * i, 235);
+        DrawSmallDigit(DigitAt(game.combo, 5 - i), 4 * i, 235);
     // In double precision, so that the largest step (0.1 as a float, a little above 0.1)
     // reads 9 and not 10.
     const auto frameRate = static_cast<int32_t>(1.0 / static_cast<double>(game.frameDelta));
-    DrawSignedCounter(frameRate, 3, 225);
-    DrawSignedCounter(game.lives, 2, 215);
-    DrawSignedCounter(game.enemyHp, 5, 205);
+    DrawSmallCounter(frameRate, 3, 225);
+    DrawSmallCounter(game.lives, 2, 215);
+    DrawSmallCounter(game.enemyHp, 5, 205);
 }
 
 void ReleaseBomb() {

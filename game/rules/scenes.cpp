@@ -93,7 +93,7 @@ void CharacterSelectScene() {
         game.character = cursorRow;
         StartStage();
         // A stage that could not be set up has already ended the game.
-        if (StageInPlay()) {
+        if (!GameEnded()) {
             scene = scenes::kGame;
             elSound::Stop(loopSnd, -1);
         }
@@ -106,7 +106,7 @@ void ResultScene() {
     // Eight columns of the score as twelve digits, top to bottom.
     for (int32_t column = 0; column < 8; ++column)
         for (int32_t row = 0; row < 12; ++row)
-            DrawBigDigit(UnsignedDigit(game.score, 11 - row), 40 * column, 20 * row);
+            DrawBigDigit(DigitAt(game.score, 11 - row), 40 * column, 20 * row);
     DrawRegion(spriteSheetObj, sheet::kResultLabel, 120, 110);
     elDraw::Present();
     if (!EnterInput()) return;

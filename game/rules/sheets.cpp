@@ -1,6 +1,5 @@
 #include "rules/sheets.h"
 
-#include "base/conversions.h"
 #include "engine/el_draw.h"
 #include "rules/assets.h"
 
@@ -9,19 +8,15 @@ void DrawRegion(int32_t slot, const sheet::Region& region, int32_t x, int32_t y)
 }
 
 void DrawBigDigit(int32_t digit, int32_t x, int32_t y) {
-    if (digit >= 0) DrawRegion(digitSheetObj, sheet::BigDigit(digit), x, y);
+    DrawRegion(digitSheetObj, sheet::BigDigit(digit), x, y);
 }
 
 void DrawSmallDigit(int32_t digit, int32_t x, int32_t y) {
-    if (digit >= 0) DrawRegion(digitSheetObj, sheet::SmallDigit(digit), x, y);
+    DrawRegion(digitSheetObj, sheet::SmallDigit(digit), x, y);
 }
 
-int32_t UnsignedDigit(uint64_t value, int32_t place) {
+int32_t DigitAt(uint64_t value, int32_t place) {
     for (int32_t i = 0; i < place; ++i)
         value /= 10;
     return static_cast<int32_t>(value % 10);
-}
-
-int32_t SignedDigit(int32_t value, int32_t place) {
-    return value / PowerOfTen(place) % 10;
 }

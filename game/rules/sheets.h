@@ -45,12 +45,9 @@ constexpr Region HighlightBar(int32_t phase) {
 // Draws `region` of picture `slot` with its top-left corner at screen (x, y).
 void DrawRegion(int32_t slot, const sheet::Region& region, int32_t x, int32_t y);
 
-// A decimal digit from the digit sheet. A negative digit (a negative counter's cells)
-// draws nothing rather than a cell from outside the sheet.
+// A decimal digit (0 .. 9) from the digit sheet.
 void DrawBigDigit(int32_t digit, int32_t x, int32_t y);
 void DrawSmallDigit(int32_t digit, int32_t x, int32_t y);
 
-// Decimal place `place` (0 = units) of a counter: (value / 10^place) mod 10. Unsigned
-// counters give 0..9; signed ones keep the sign of the value.
-int32_t UnsignedDigit(uint64_t value, int32_t place);
-int32_t SignedDigit(int32_t value, int32_t place);
+// Decimal place `place` (0 = units) of a counter: (value / 10^place) mod 10.
+int32_t DigitAt(uint64_t value, int32_t place);

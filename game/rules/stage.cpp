@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kHitPointFile = "./data/bshp.dat";
 constexpr int32_t kMaxLaserStock = 15;
 
-bool stageInPlay = false;
+// Set when a game ends, cleared when a stage starts: once a stage that could not be set up
+// has ended the game, nothing later in that frame may end it again or carry on play.
+bool gameEnded = false;
 
 void ReportUnopenedFile(const std::string& name) {
     elSystem::Error("StartStage", name + " が開けません");
@@ -112,11 +114,11 @@ void StartStage() {
     game.moveScriptWait = 3.0f;
     elSound::Stop(musicSnd, -1);
     elSound::Loop(musicSnd, -1);
-    stageInPlay = true;
+    gameEnded = false;
 }
 
 void StageEndTest() {
-    if (!stageInPlay || game.enemyHp >= 0) return;
+    if (gameEnded || game.enemyHp >= 0) return;
     CloseStageScripts();
     if (game.stageNo != game.lastStageNo) {
         ++game.stageNo;
@@ -130,8 +132,8 @@ void StageEndTest() {
     EndGame();
 }
 
-bool StageInPlay() {
-    return stageInPlay;
+bool GameEnded() {
+    return gameEnded;
 }
 
 void CloseStageScripts() {
@@ -142,7 +144,7 @@ void CloseStageScripts() {
 }
 
 void EndGame() {
-    stageInPlay = false;
+    gameEnded = true;
     CloseStageScripts();
     elSound::Stop(musicSnd, -1);
     elSound::Loop(loopSnd, -1);

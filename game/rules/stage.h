@@ -11,9 +11,9 @@ void NewGame();
 void StartStage();
 void StageEndTest();
 
-// True from a StartStage that opened everything until the game ends: callers that start a
-// stage check it before entering play.
-bool StageInPlay();
+// True from the end of a game (won, lost, or a stage that could not be set up) until a
+// stage starts: a caller of StartStage checks it before entering play.
+bool GameEnded();
 
 // Closes whichever stage scripts are open.
 void CloseStageScripts();

@@ -14,6 +14,7 @@
 #include "engine/el_sound.h"
 #include "platform/system.h"
 #include "rules/game_state.h"
+#include "rules/scenes.h"
 #include "shell/scene_table.h"
 #include "shell/start_up.h"
 
@@ -48,6 +49,10 @@ constexpr const char* kSounds[] = {"shot", "hit", "bomb", "h2d", "loop",
 }  // namespace
 
 std::string MakeBmp(int width, int height, uint32_t colour) {
+    return MakeBmp(width, height, [colour](int, int) { return colour; });
+}
+
+std::string MakeBmp(int width, int height, const std::function<uint32_t(int x, int y)>& colourAt) {
     const int rowBytes = (width * 3 + 3) & ~3;
     std::string bmp = "BM";
     PutLittleEndian(bmp, 54 + rowBytes * height, 4);
@@ -59,11 +64,27 @@ std::string MakeBmp(int width, int height, uint32_t colour) {
     PutLittleEndian(bmp, 1, 2);
     PutLittleEndian(bmp, 24, 2);
     for (int i = 0; i < 6; ++i) PutLittleEndian(bmp, 0, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) PutLittleEndian(bmp, colour, 3);  // B, G, R
+    for (int row = 0; row < height; ++row) {  // bottom row first
+        for (int x = 0; x < width; ++x)
+            PutLittleEndian(bmp, colourAt(x, height - 1 - row), 3);  // B, G, R
         bmp.append(rowBytes - width * 3, '\0');
     }
     return bmp;
+}
+
+std::string MakeTracerBmp(int width, int height) {
+    return MakeBmp(width, height, [](int x, int y) {
+        const auto value = static_cast<uint32_t>((((x / 4) << 9) | y) + 1);
+        const uint32_t red = (value >> 11) << 3, green = ((value >> 5) & 63) << 2,
+                       blue = (value & 31) << 3;
+        return red << 16 | green << 8 | blue;
+    });
+}
+
+std::optional<TracedPoint> TracePixel(uint16_t pixel) {
+    if (pixel == 0) return std::nullopt;
+    const int value = pixel - 1;
+    return TracedPoint{value >> 9, value & 511};
 }
 
 std::string MakeWav(int milliseconds) {
@@ -135,6 +156,7 @@ HeadlessGame::HeadlessGame(const TestDataFolder& data, uint32_t seed)
     scene = 0;
     quitState = 0;
     appActive = 1;
+    cursorLatch = acceptLatch = 0;
     StartUp();
 }
 
@@ -158,4 +180,21 @@ void HeadlessGame::Frame(platform::InputSet inputs, uint32_t stepMs) {
 
 void HeadlessGame::Frames(int count, platform::InputSet inputs, uint32_t stepMs) {
     for (int i = 0; i < count; ++i) Frame(inputs, stepMs);
+}
+
+void HeadlessGame::StartGame(int32_t gameMode, int32_t character) {
+    // Both selects start on the middle row; a tap is one frame held and one released.
+    auto moveCursor = [this](int32_t fromRow, int32_t toRow) {
+        for (int32_t row = fromRow; row != toRow; row += toRow > row ? 1 : -1) {
+            Frame(toRow > row ? platform::kInputDown : platform::kInputUp);
+            Frame();
+        }
+    };
+    Frame(platform::kInputEnter);
+    Frame();
+    moveCursor(1, 2 - gameMode);
+    Frame(platform::kInputZ);
+    Frame();
+    moveCursor(1, character);
+    Frame(platform::kInputZ);
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,17 @@
 
 // A 24-bit BMP of the given size; every pixel gets `colour` (0xRRGGBB).
 std::string MakeBmp(int width, int height, uint32_t colour);
+// A 24-bit BMP whose pixel (x, y), counted from the top left, gets colourAt(x, y).
+std::string MakeBmp(int width, int height, const std::function<uint32_t(int x, int y)>& colourAt);
+// A picture whose pixels tell where they came from: the colour of pixel (x, y), once
+// converted to the display's 16 bits, encodes x / 4 and y. Up to 320 x 511 pixels.
+std::string MakeTracerBmp(int width, int height);
+struct TracedPoint {
+    int x4;  // source x / 4
+    int y;   // source y
+};
+// Where a back-buffer pixel drawn from a tracer picture came from; nullopt for black.
+std::optional<TracedPoint> TracePixel(uint16_t pixel);
 // A 16-bit mono PCM WAV of `milliseconds` of a quiet tone.
 std::string MakeWav(int milliseconds);
 
@@ -48,6 +61,9 @@ public:
     // One loop pass's scene frame with these inputs held and this step.
     void Frame(platform::InputSet inputs = 0, uint32_t stepMs = 16);
     void Frames(int count, platform::InputSet inputs = 0, uint32_t stepMs = 16);
+    // From the title through the mode and character selects into play (scene 1), with the
+    // keys a player would press: Enter, the arrows, Z, releasing Z between the selects.
+    void StartGame(int32_t gameMode, int32_t character);
     // Frames until `done` is true or `limit` frames ran; false when the limit was hit.
     template <typename Done>
     bool FramesUntil(Done done, int limit, platform::InputSet inputs = 0, uint32_t stepMs = 16) {
