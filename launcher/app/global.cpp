@@ -1,0 +1,111 @@
+#include "app/global.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+
+#include "controls/picture_holder.h"
+#include "platform/image_files.h"
+
+namespace {
+
+struct Folders {
+    QString program;
+    QString data;
+    QString windows;
+};
+
+Folders& TheFolders() {
+    static Folders folders;
+    return folders;
+}
+
+QString WithSeparator(const QString& folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+}  // namespace
+
+QString ApplicationTitle() {
+    return QStringLiteral("MIRAMU EX");
+}
+
+void InitPaths() {
+    Folders& folders = TheFolders();
+    folders.program = WithSeparator(QCoreApplication::applicationDirPath());
+    folders.data = folders.program + QStringLiteral("DATA/");
+    folders.windows = WithSeparator(QDir::homePath());
+}
+
+const QString& ProgramFolder() {
+    return TheFolders().program;
+}
+const QString& DataFolder() {
+    return TheFolders().data;
+}
+const QString& WindowsFolder() {
+    return TheFolders().windows;
+}
+
+void CheckColourDepth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->depth() >= 16) return;
+    QMessageBox::information(
+        QApplication::activeWindow(), ApplicationTitle(),
+        QStringLiteral("このコンテンツは65536色以上の環境で\n実行してください。"));
+}
+
+int CurrentHour() {
+    return QTime::currentTime().hour();
+}
+int CurrentMinute() {
+    return QTime::currentTime().minute();
+}
+
+void LoadPicture(const QString& fileName, PictureHolder& target, PictureKind kind) {
+    if (fileName.isEmpty()) {
+        target.SetBitmap(QImage());
+        return;
+    }
+    switch (kind) {
+        case PictureKind::Bmp:
+            target.SetBitmap(ReadBmp(fileName));
+            break;
+        case PictureKind::Jpeg:
+            target.SetJpeg(ReadJpeg(fileName));
+            break;
+        case PictureKind::Gif:
+            target.SetBitmap(ReadGifFirstFrame(fileName));
+            break;
+    }
+}
+
+QImage LoadBitmapFile(const QString& fileName, BitmapKind kind) {
+    if (fileName.isEmpty()) return {};
+    return kind == BitmapKind::Bmp ? ReadBmp(fileName) : ReadGifFirstFrame(fileName);
+}
+
+void SetBusyCursor(bool on) {
+    if (on) {
+        if (QApplication::overrideCursor() != nullptr) {
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } else {
+        // Qt shows the restored shape at once; no pointer nudge is needed to refresh it.
+        while (QApplication::overrideCursor() != nullptr)
+            QApplication::restoreOverrideCursor();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

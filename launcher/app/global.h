@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class PictureHolder;
+
+// What every screen of the launcher shares: the application title, the folders, the
+// clock, picture loading, the busy cursor and the yes/no question.
+
+QString ApplicationTitle();  // "MIRAMU EX": caption of both forms and of every box
+
+// Fills the folder globals from the program's own folder. Every folder ends with '/'.
+void InitPaths();
+const QString& ProgramFolder();
+// ProgramFolder() + "DATA/": everything the launcher shows or plays.
+const QString& DataFolder();
+// Where folder windows are opened from: the desktop has no system folder that plays this
+// part, so it is the user's home folder, where a desktop session itself starts programs.
+const QString& WindowsFolder();
+
+// Warns once, in a box, when the display has fewer than 16 bits per pixel.
+void CheckColourDepth();
+
+int CurrentHour();    // 0 ... 23, local time
+int CurrentMinute();  // 0 ... 59
+
+enum class PictureKind { Bmp = 0, Jpeg = 1, Gif = 2 };
+// Loads a picture file into the holder: a bitmap, a JPEG image (kept as JPEG) or the first
+// frame of a GIF as a bitmap. A missing GIF gives an empty bitmap; a missing or broken BMP
+// or JPEG raises DataError. An empty name clears the holder to an empty bitmap.
+void LoadPicture(const QString& fileName, PictureHolder& target, PictureKind kind);
+
+enum class BitmapKind { Bmp = 0, Gif = 1 };
+// A bitmap file or the first frame of a GIF; an empty name gives an empty bitmap. Failures
+// as for LoadPicture.
+QImage LoadBitmapFile(const QString& fileName, BitmapKind kind);
+
+// On: the hourglass over the whole application. Off: the normal cursor, however many times
+// it was switched on (a screen change that failed leaves the hourglass up until the next
+// one completes). Both let pending events through.
+void SetBusyCursor(bool on);
+
+// A box with the question, Yes and No (No the default), the question icon and the title.
+bool AskYesNo(const QString& question);

@@ -1,0 +1,144 @@
+#include "app/main_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "app/cg_view.h"
+#include "app/global.h"
+#include "app/screen_list.h"
+#include "controls/gif_animation.h"
+#include "controls/image.h"
+#include "controls/tech_panel.h"
+#include "platform/error_boundary.h"
+#include "platform/fonts.h"
+
+namespace {
+
+constexpr int kWatchdogTimer = 0;
+constexpr int kWatchdogIntervalMs = 1000;
+// The timers of the finale and the music player; every screen change but quitting stops
+// them.
+constexpr int kFirstScreenTimer = 7;
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    setFixedSize(kWidth, kHeight);
+    setFont(GothicFont(ProportionalGothic(), 12));
+    CreatePages();
+    CreateBufferPanel();
+    CreateTimers();
+    Form2 = new TForm2(this);
+    for (const ScreenCode code : kScreenCodes)
+        screenActions_[code] = nullptr;
+    screens_ = CreateScreens(*this);
+    PlaceOnScreen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreatePages() {
+    for (int k = 0; k < kPageCount; ++k) {
+        auto* page = new TTechPanel(this);
+        page->setObjectName(QStringLiteral("P%1").arg(k));
+        page->SetBevelOuter(TTechPanel::Bevel::None);
+        page->hide();
+        Pages[k] = page;
+    }
+    ILLAnime = new TGifAnimation(Pages[kPageGallery]);
+    ILLAnime->setGeometry(338, 35, 164, 123);
+}
+
+void TForm1::CreateBufferPanel() {
+    BufPnl = new TTechPanel(this);
+    BufPnl->setObjectName(QStringLiteral("BufPnl"));
+    BufPnl->hide();
+    const auto holder = [this](const char* name) {
+        auto* image = new TImage(BufPnl);
+        image->setObjectName(QString::fromLatin1(name));
+        image->SetAutoSize(true);
+        return image;
+    };
+    ImgKami = holder("ImgKami");
+    ImgBuf = holder("ImgBuf");
+    Bts = holder("Bts");
+    Btv = holder("Btv");
+    Kao = holder("Kao");
+    Drum = holder("Drum");
+    EX = holder("EX");
+    DrumFuta = holder("DrumFuta");
+}
+
+void TForm1::CreateTimers() {
+    for (int k = 0; k < kTimerCount; ++k) {
+        T[k] = new QTimer(this);
+        T[k]->setObjectName(QStringLiteral("T%1").arg(k));
+    }
+    T[kWatchdogTimer]->start(kWatchdogIntervalMs);
+}
+
+void TForm1::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    move(available.center() - QPoint(kWidth / 2, kHeight / 2));
+}
+
+void TForm1::SetScreenAction(ScreenCode code, std::function<void()> action) {
+    screenActions_[code] = std::move(action);
+}
+
+void TForm1::SetTimerSlot(int timer, std::function<void()> tick) {
+    connect(T[timer], &QTimer::timeout, this, [tick = std::move(tick)] { RunGuarded(tick); });
+}
+
+void TForm1::ShowScreen(int code) {
+    SetBusyCursor(true);
+    if (code != kScreenQuit) {
+        for (int k = kFirstScreenTimer; k < kTimerCount; ++k) {
+            if (T[k]->isActive()) T[k]->stop();
+        }
+    }
+    ILLAnime->SetAnimate(false);
+    CurrentScreen = code;
+    const auto entry = screenActions_.find(code);
+    if (entry != screenActions_.end() && entry->second) {
+        const std::function<void()> action = entry->second;
+        action();
+    }
+    SetBusyCursor(false);
+}
+
+void TForm1::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TForm1::FormShow() {
+    for (TTechPanel* page : Pages) {
+        page->setGeometry(0, 0, kWidth, kHeight);
+        page->hide();
+    }
+    for (int k = 1; k <= 6; ++k) {
+        ButtonPictures[k] = LoadBitmapFile(
+            DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
+    }
+    ClickSoundPath = DataFolder() + QStringLiteral("CLICK.WAV");
+    ItemType = DetectItemTypes(DataFolder());
+    ShowScreen(kScreenTitle);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/item_types.h"
+#include "app/screen.h"
+#include "app/screen_codes.h"
+
+class MediaPlayer;
+class QTimer;
+class TForm2;
+class TGifAnimation;
+class TImage;
+class TTechPanel;
+
+// The launcher's main window: a fixed 600 x 420 client area holding the seven pages, of
+// which one is visible at a time. It owns the pages, the off-screen picture holders, the
+// timers, the media player, the state every screen shares and the screen dispatch; the
+// content screens (screen_list.h) fill the pages and the dispatch table.
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    enum Page {
+        kPageTitle,
+        kPageMenu,
+        kPageGallery,
+        kPageFinale,
+        kPageBook,
+        kPageShow,
+        kPageMusic
+    };
+    static constexpr int kPageCount = 7;
+    static constexpr int kTimerCount = 14;
+    static constexpr int kWidth = 600;
+    static constexpr int kHeight = 420;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // All navigation: the busy cursor while it acts; every code but quitting stops the
+    // screen timers T7 ... T13 that run (never T0 ... T6); the gallery's animation stops;
+    // then the code's action, if one is installed. An action that fails leaves the busy
+    // cursor up until the next ShowScreen completes.
+    void ShowScreen(int code);
+    void SetScreenAction(ScreenCode code, std::function<void()> action);
+    // Runs `tick` inside the error boundary each time timer T[timer] fires.
+    void SetTimerSlot(int timer, std::function<void()> tick);
+    // Brings the window to the front, as another copy of the launcher asks.
+    void BringToFront();
+
+    // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player.
+    std::array<TTechPanel*, kPageCount> Pages{};
+    // A hidden panel carrying off-screen pictures: the confetti mask, a scratch picture and
+    // the gallery's pictures.
+    TTechPanel* BufPnl;
+    TImage* ImgKami;
+    TImage* ImgBuf;
+    TImage* Bts;
+    TImage* Btv;
+    TImage* Kao;
+    TImage* Drum;
+    TImage* EX;
+    TImage* DrumFuta;
+    // The gallery's animation box on P2.
+    TGifAnimation* ILLAnime;
+    // T0 runs every 1000 ms from the start; the others are started with their interval.
+    std::array<QTimer*, kTimerCount> T{};
+    // The one media player every sound and film goes through; null until it is wired in.
+    MediaPlayer* MP = nullptr;
+    // The picture viewer, created hidden.
+    TForm2* Form2;
+
+    // Faces read at show time: 1 exit, 2 back to the menu, 3 and 4 previous (active,
+    // inactive), 5 and 6 next (active, inactive). Index 0 is unused.
+    std::array<QImage, 7> ButtonPictures;
+    ItemTypes ItemType{};
+    // [0]: the menu folder has been read; [n]: item n's folder has been read.
+    std::array<bool, kItemCount + 1> ItemLoaded{};
+    int CurrentItem = 0;
+    int CurrentScreen = 0;
+    QString ClickSoundPath;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void CreatePages();
+    void CreateBufferPanel();
+    void CreateTimers();
+    void PlaceOnScreen();
+    void FormShow();
+
+    std::map<int, std::function<void()>> screenActions_;
+    std::vector<std::unique_ptr<Screen>> screens_;
+    bool shown_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The codes ShowScreen acts on. They are also the Tag values of the buttons, so a button's
+// release handler only passes its tag on.
+enum ScreenCode : int {
+    kScreenTitle = 1,
+    kScreenLogo = 2,
+    kScreenMenu = 5,
+    kScreenGallery = 10,
+    kScreenBook = 11,
+    kScreenShow = 12,
+    kScreenMusic = 13,
+    kScreenStarter = 14,
+    kScreenFinale = 100,
+    kScreenGalleryPrevious = 110,
+    kScreenBookPrevious = 111,
+    kScreenFinaleBack = 200,
+    kScreenGalleryNext = 210,
+    kScreenBookNext = 211,
+    kScreenJudgingShow = 500,
+    kScreenViewer = 600,
+    kScreenQuit = 999,
+};
+
+// Every code above, in the order of the table.
+inline constexpr ScreenCode kScreenCodes[] = {
+    kScreenTitle,           kScreenLogo,         kScreenMenu,
+    kScreenGallery,         kScreenBook,         kScreenShow,
+    kScreenMusic,           kScreenStarter,      kScreenFinale,
+    kScreenGalleryPrevious, kScreenBookPrevious, kScreenFinaleBack,
+    kScreenGalleryNext,     kScreenBookNext,     kScreenJudgingShow,
+    kScreenViewer,          kScreenQuit,
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMovie>
+#include <QString>
+#include <QWidget>
+
+// A GIF animation box: shows the file's frames at its top-left corner, running while
+// Animate is on and holding the current frame while it is off. A missing or broken file
+// shows nothing.
+class TGifAnimation : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TGifAnimation(QWidget* parent = nullptr);
+
+    const QString& FileName() const { return fileName_; }
+    // Loads the file (resolved as a data path) and shows its first frame; keeps animating
+    // if it was.
+    void SetFileName(const QString& fileName);
+
+    bool Animate() const { return animate_; }
+    void SetAnimate(bool on);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void ApplyAnimate();
+
+    QString fileName_;
+    QMovie movie_;
+    bool animate_ = false;
+};

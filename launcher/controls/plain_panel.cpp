@@ -1,0 +1,70 @@
+#include "controls/plain_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/error_boundary.h"
+
+PlainPanel::PlainPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PlainPanel::SetColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void PlainPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void PlainPanel::SetBevelOuter(Bevel bevel) {
+    bevel_ = bevel;
+    update();
+}
+
+void PlainPanel::PaintPlain(QPainter& painter) {
+    const QRect area = rect();
+    painter.fillRect(area, color_);
+    if (bevel_ != Bevel::None) {
+        const QColor light = bevel_ == Bevel::Raised ? Qt::white : QColor(0x80, 0x80, 0x80);
+        const QColor dark = bevel_ == Bevel::Raised ? QColor(0x80, 0x80, 0x80) : Qt::white;
+        painter.setPen(light);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(dark);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+    }
+    if (!caption_.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.setFont(font());
+        painter.drawText(area, Qt::AlignCenter, caption_);
+    }
+}
+
+void PlainPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintPlain(painter);
+}
+
+MouseArgs PlainPanel::ArgsOf(const QMouseEvent& event) {
+    // Floor, not round: a pointer half a pixel left of the panel is outside it.
+    const QPointF position = event.position();
+    const QPoint pos(static_cast<int>(std::floor(position.x())),
+                     static_cast<int>(std::floor(position.y())));
+    const Qt::MouseButton button =
+        event.type() == QEvent::MouseMove ? Qt::NoButton : event.button();
+    return {button, event.buttons(), event.modifiers(), pos};
+}
+
+void PlainPanel::Fire(const MouseHandler& handler, const MouseArgs& args) {
+    if (!handler) return;
+    // A copy, because a handler may replace itself while it runs.
+    const MouseHandler call = handler;
+    RunGuarded([&] { call(this, args); });
+}

@@ -1,0 +1,74 @@
+#include "controls/tech_panel.h"
+
+#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/clear_on_exit.h"
+#include "platform/error_boundary.h"
+#include "platform/image_files.h"
+
+TTechPanel::TTechPanel(QWidget* parent) : PicturePanel(parent) {}
+
+void TTechPanel::SetGifFileName(const QString& fileName) {
+    gifFileName_ = fileName;
+    if (fileName.isEmpty()) return;
+    Picture().SetBitmap(ReadGifFirstFrame(fileName));
+}
+
+void TTechPanel::paintEvent(QPaintEvent*) {
+    if (!drawing_) return;
+    QPainter painter(this);
+    PaintPicture(painter);
+}
+
+void TTechPanel::mousePressEvent(QMouseEvent* event) {
+    Fire(OnMouseDown, ArgsOf(*event));
+    if (event->button() != Qt::LeftButton || busy_) return;
+    pressed_ = true;
+    if (doVisibleChange_) SetHiddenWhilePressed(true);
+    if (OnClickWavePlay) {
+        const NotifyHandler call = OnClickWavePlay;
+        RunGuarded([&] { call(this); });
+    }
+}
+
+void TTechPanel::mouseMoveEvent(QMouseEvent* event) {
+    const MouseArgs args = ArgsOf(*event);
+    Fire(OnMouseMove, args);
+    if (pressed_ && doVisibleChange_) SetHiddenWhilePressed(!IsOutside(args.pos));
+}
+
+void TTechPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    const MouseArgs args = ArgsOf(*event);
+    pressed_ = false;
+    // Normally the last move has shown the panel already when the release is outside; a
+    // release that arrives without that move must not leave the panel hidden for good.
+    SetHiddenWhilePressed(false);
+    if (IsOutside(args.pos)) return;
+    busy_ = true;
+    const ClearOnExit clearBusy(busy_);
+    Fire(OnMouseUp, args);
+    // A press that arrives here, while busy, is ignored entirely.
+    QCoreApplication::processEvents();
+}
+
+bool TTechPanel::IsOutside(const QPoint& pos) const {
+    return pos.x() < 0 || pos.x() > width() || pos.y() < 0 || pos.y() > height();
+}
+
+void TTechPanel::SetHiddenWhilePressed(bool hidden) {
+    if (hidden == hiddenWhilePressed_) return;
+    hiddenWhilePressed_ = hidden;
+    if (hidden) {
+        // A fully transparent effect draws neither the panel nor its children, and makes
+        // the panel non-opaque, so that the parent paints the area underneath.
+        auto* effect = new QGraphicsOpacityEffect(this);
+        effect->setOpacity(0.0);
+        setGraphicsEffect(effect);
+    } else {
+        setGraphicsEffect(nullptr);
+    }
+}

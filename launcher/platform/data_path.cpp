@@ -1,0 +1,44 @@
+#include "platform/data_path.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QString Joined(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// The entry of `folder` that `name` means, or nothing when there is none.
+QString MatchingEntry(const QString& folder, const QString& name) {
+    if (name == QLatin1String(".") || name == QLatin1String("..") ||
+        QFileInfo::exists(Joined(folder, name))) {
+        return name;
+    }
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ResolveDataPath(const QString& path) {
+    QString slashed = path;
+    slashed.replace('\\', '/');
+    const QStringList components = slashed.split('/', Qt::SkipEmptyParts);
+    QString resolved = slashed.startsWith('/') ? QStringLiteral("/") : QString();
+    bool found = true;
+    for (const QString& component : components) {
+        QString entry = found ? MatchingEntry(resolved, component) : QString();
+        found = !entry.isEmpty();
+        resolved = Joined(resolved, found ? entry : component);
+    }
+    if (slashed.endsWith('/') && !resolved.endsWith('/')) resolved += '/';
+    return resolved;
+}

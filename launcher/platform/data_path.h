@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Paths built from the data set are written the way the old platform took them: `\`
+// between folders and names in any letter case. Only file access resolves them; names the
+// launcher keeps in its state stay exactly as it built them.
+//
+// Returns the path of the existing entry that `path` means: `\` becomes `/`, and each
+// component is matched to an entry of its folder without regard to case (the entry spelt
+// exactly as written wins; otherwise the first in name order). From the first component
+// that matches nothing on, the components are kept as written, so that opening the result
+// fails with a name the data set recognises. A trailing separator is kept.
+QString ResolveDataPath(const QString& path);

@@ -1,0 +1,118 @@
+#include "platform/image_files.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+#include "platform/data_error.h"
+#include "platform/data_path.h"
+
+namespace {
+
+QImage Opaque(const QImage& image) {
+    if (image.isNull()) return {};
+    // Premultiplied first, so that transparent pixels are black once the alpha is dropped.
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ReadWithQt(const QString& path, const char* format) {
+    QImageReader reader(ResolveDataPath(path), format);
+    reader.setDecideFormatFromContent(false);
+    return Opaque(reader.read());
+}
+
+QByteArray ReadWholeFile(const QString& path) {
+    QFile file(ResolveDataPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
+    }
+    return file.readAll();
+}
+
+DataError BrokenPicture(const QString& path) {
+    return DataError(QStringLiteral("画像を読み込めません。\n%1").arg(path));
+}
+
+// Larger pictures are refused as broken: a damaged header must not make the decoder
+// allocate gigabytes. Far above any picture a screen can show.
+constexpr unsigned long long kMaxJpegPixels = 64ull * 1024 * 1024;
+
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+void IgnoreMessage(j_common_ptr, int) {}
+
+// Decodes into `target`, which the caller owns, so that no object with a destructor lives
+// in the frame that libjpeg's error path leaves through longjmp. False on any error.
+bool DecodeJpegInto(const unsigned char* data, unsigned long size, QImage& target) {
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = JumpOut;
+    errors.base.emit_message = IgnoreMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32 in memory
+    jpeg_start_decompress(&info);
+    target = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                    QImage::Format_RGB32);
+    if (target.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = target.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+QImage ReadGifFirstFrame(const QString& path) {
+    return ReadWithQt(path, "gif");
+}
+
+QImage ReadBmp(const QString& path) {
+    // Read through QFile first, so that a missing file and a broken one are told apart.
+    const QByteArray bytes = ReadWholeFile(path);
+    QImage image = Opaque(QImage::fromData(bytes, "BMP"));
+    if (image.isNull()) throw BrokenPicture(path);
+    return image;
+}
+
+QImage ReadJpeg(const QString& path) {
+    return DecodeJpeg(ReadWholeFile(path), path);
+}
+
+QImage DecodeJpeg(const QByteArray& bytes, const QString& fileName) {
+    QImage image;
+    if (bytes.isEmpty() ||
+        !DecodeJpegInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                        static_cast<unsigned long>(bytes.size()), image)) {
+        throw BrokenPicture(fileName);
+    }
+    return image;
+}

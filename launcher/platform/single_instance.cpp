@@ -1,0 +1,69 @@
+#include "platform/single_instance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr char kActivate[] = "activate\n";
+constexpr int kConnectTimeoutMs = 1000;
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent)
+    : QObject(parent),
+      lockPath_(RuntimeFolder() + '/' + name + QStringLiteral(".lock")),
+      socketPath_(RuntimeFolder() + '/' + name + QStringLiteral(".socket")) {
+    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::RuntimeFolder() {
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!folder.isEmpty()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+bool SingleInstance::Claim() {
+    QDir().mkpath(RuntimeFolder());
+    lock_ = std::make_unique<QLockFile>(lockPath_);
+    // A lock is stale only when its process has gone, never because of its age: the
+    // launcher runs for hours.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        return false;
+    }
+    // The lock is ours, so a socket file still there was left by a copy that died.
+    QLocalServer::removeServer(socketPath_);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(socketPath_)) {
+        qWarning("single instance: cannot listen on %s: %s", qPrintable(socketPath_),
+                 qPrintable(server_.errorString()));
+    }
+    return true;
+}
+
+void SingleInstance::ActivateRunningCopy() const {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (!socket.waitForConnected(kConnectTimeoutMs)) return;
+    socket.write(kActivate);
+    socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+}
+
+void SingleInstance::AcceptConnection() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto readRequest = [this, socket] {
+            if (socket->canReadLine() && socket->readLine() == kActivate) {
+                emit activationRequested();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readRequest);
+        readRequest();
+    }
+}

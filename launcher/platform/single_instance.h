@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Only one copy of a program runs per user. The first copy holds a lock file in the user's
+// runtime folder ($XDG_RUNTIME_DIR) and listens on a local socket beside it; a later copy
+// finds the lock taken, asks the first copy through the socket to come to the front, and
+// ends. A lock or socket left behind by a copy that crashed does not block the next start:
+// the lock names its process, which no longer runs.
+class SingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    explicit SingleInstance(const QString& name, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process is now the one running copy.
+    bool Claim();
+    // Asks the running copy to come to the front; best effort, returns at once.
+    void ActivateRunningCopy() const;
+
+    // The runtime folder used: $XDG_RUNTIME_DIR, else Qt's per-user runtime location.
+    static QString RuntimeFolder();
+
+  signals:
+    // Another copy asked this one to come to the front.
+    void activationRequested();
+
+  private:
+    void AcceptConnection();
+
+    QString lockPath_;
+    QString socketPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+};
