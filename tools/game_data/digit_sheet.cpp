@@ -1,0 +1,141 @@
+#include "game_data/digit_sheet.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <array>
+#include <string_view>
+
+#include "game_data/canvas.h"
+
+namespace game_data {
+namespace {
+
+constexpr int kBigDigitHeight = 20;
+constexpr int kPlateTop = 220;
+constexpr int kSmallDigitTop = 260;
+
+const QColor kLit(255, 190, 70);
+const QColor kUnlit(58, 46, 74);
+
+// Seven segments a..g (top, top right, bottom right, bottom, bottom left, top left,
+// middle), lit per digit.
+constexpr std::array<std::string_view, 10> kSegments = {
+    "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+
+void drawSegmentDigit(QPainter& p, int left, int top, int digit) {
+    constexpr int w = 12, h = 16, t = 2;
+    const struct {
+        char name;
+        QRect rect;
+    } segments[] = {
+        {'a', QRect(left + 1, top, w - 2, t)},
+        {'b', QRect(left + w - t, top + 1, t, h / 2 - 1)},
+        {'c', QRect(left + w - t, top + h / 2 + 1, t, h / 2 - 2)},
+        {'d', QRect(left + 1, top + h - t, w - 2, t)},
+        {'e', QRect(left, top + h / 2 + 1, t, h / 2 - 2)},
+        {'f', QRect(left, top + 1, t, h / 2 - 1)},
+        {'g', QRect(left + 1, top + h / 2 - 1, w - 2, t)},
+    };
+    const std::string_view lit = kSegments[static_cast<std::size_t>(digit)];
+    for (const auto& segment : segments) {
+        p.fillRect(segment.rect, lit.find(segment.name) != std::string_view::npos ? kLit : kUnlit);
+    }
+}
+
+void drawBigDigits(QPainter& p) {
+    for (int d = 0; d < 10; ++d) {
+        const int top = d * kBigDigitHeight;
+        QLinearGradient plate(0, top, 0, top + kBigDigitHeight);
+        plate.setColorAt(0, QColor(44, 40, 84));
+        plate.setColorAt(1, QColor(20, 18, 44));
+        p.fillRect(QRect(0, top, 40, kBigDigitHeight), plate);
+        p.fillRect(QRect(0, top, 40, 1), QColor(80, 76, 140));
+        p.fillRect(QRect(0, top + kBigDigitHeight - 1, 40, 1), QColor(12, 10, 28));
+        p.fillRect(QRect(2, top + 3, 2, 14), QColor(90, 200, 255));
+        p.fillRect(QRect(36, top + 3, 2, 14), QColor(90, 200, 255));
+        drawSegmentDigit(p, 14, top + 2, d);
+    }
+}
+
+// A 3 x 5 pixel font for the counters' tags and the small digits.
+struct Glyph {
+    char name;
+    std::array<std::string_view, 5> rows;
+};
+constexpr Glyph kGlyphs[] = {
+    {'0', {"###", "#.#", "#.#", "#.#", "###"}}, {'1', {".#.", "##.", ".#.", ".#.", "###"}},
+    {'2', {"###", "..#", "###", "#..", "###"}}, {'3', {"###", "..#", "###", "..#", "###"}},
+    {'4', {"#.#", "#.#", "###", "..#", "..#"}}, {'5', {"###", "#..", "###", "..#", "###"}},
+    {'6', {"###", "#..", "###", "#.#", "###"}}, {'7', {"###", "..#", "..#", "..#", "..#"}},
+    {'8', {"###", "#.#", "###", "#.#", "###"}}, {'9', {"###", "#.#", "###", "..#", "###"}},
+    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}}, {'P', {"###", "#.#", "###", "#..", "#.."}},
+    {'F', {"###", "#..", "###", "#..", "#.."}}, {'S', {"###", "#..", "###", "..#", "###"}},
+    {'C', {"###", "#..", "#..", "#..", "###"}}, {'M', {"#.#", "###", "###", "#.#", "#.#"}},
+    {'B', {"##.", "#.#", "##.", "#.#", "##."}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+};
+
+void drawTinyText(QImage& image, int left, int top, std::string_view text, const QColor& colour) {
+    for (char c : text) {
+        for (const Glyph& glyph : kGlyphs) {
+            if (glyph.name != c) continue;
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 3; ++x) {
+                    if (glyph.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] ==
+                        '#') {
+                        image.setPixelColor(left + x, top + y, colour);
+                    }
+                }
+            }
+        }
+        left += 4;
+    }
+}
+
+// The plate behind the small counters: enemy hit points, lives, frame rate and combo,
+// top to bottom, each a row of six digits on the left and its tag on the right.
+void drawCounterPlate(QImage& sheet) {
+    {
+        QPainter p(&sheet);
+        QLinearGradient plate(0, kPlateTop, 0, kPlateTop + 40);
+        plate.setColorAt(0, QColor(70, 40, 110));
+        plate.setColorAt(1, QColor(34, 20, 60));
+        p.fillRect(QRect(0, kPlateTop, 40, 40), plate);
+        p.fillRect(QRect(0, kPlateTop, 40, 2), QColor(255, 190, 70));
+        for (int row = 0; row < 4; ++row) {
+            p.fillRect(QRect(0, kPlateTop + 4 + 10 * row, 25, 7), QColor(16, 12, 30));
+        }
+    }
+    const struct {
+        std::string_view tag;
+        QColor colour;
+    } rows[] = {{"HP", QColor(255, 120, 120)},
+                {"LV", QColor(255, 170, 210)},
+                {"FPS", QColor(160, 230, 160)},
+                {"CMB", QColor(255, 210, 100)}};
+    for (int row = 0; row < 4; ++row) {
+        drawTinyText(sheet, 26, kPlateTop + 5 + 10 * row, rows[row].tag, rows[row].colour);
+    }
+}
+
+void drawSmallDigits(QImage& sheet) {
+    for (int d = 0; d < 10; ++d) {
+        drawTinyText(sheet, 4 * d, kSmallDigitTop, std::string(1, static_cast<char>('0' + d)),
+                     QColor(225, 250, 255));
+    }
+}
+
+}  // namespace
+
+QImage drawDigitSheet() {
+    QImage sheet = newCanvas(40, kSmallDigitTop + 5);
+    {
+        QPainter p(&sheet);
+        drawBigDigits(p);
+    }
+    drawCounterPlate(sheet);
+    drawSmallDigits(sheet);
+    return sheet;
+}
+
+}  // namespace game_data

@@ -1,0 +1,11 @@
+// The digit sheet of the counters: big digits for the score (and the result screen),
+// the plate that the small counters sit on, and the small digits.
+#pragma once
+
+#include <QImage>
+
+namespace game_data {
+
+QImage drawDigitSheet();
+
+}  // namespace game_data

@@ -1,0 +1,14 @@
+// The stages' enemies, drawn into a 60 x 60 cell in two poses: at rest, and firing.
+// Each is a creature of old Japanese tales, drawn from plain shapes.
+#pragma once
+
+class QPainter;
+class QRectF;
+
+namespace game_data {
+
+enum class Enemy { Lantern, Octopus, Umbrella, Ogre, Fox };
+
+void drawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing);
+
+}  // namespace game_data
