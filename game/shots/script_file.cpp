@@ -15,5 +15,5 @@ void RestartScriptAtEnd(std::FILE*& file, const char* extension, const char* whe
     std::fclose(file);
     const std::string name = StageFileName(game.stageNo, extension);
     file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) elSystem::Error(where, name + " を開けません");  // "cannot open"
+    if (file == nullptr) elSystem::Error(where, name + " が開けません");  // "cannot open"
 }
