@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, ScrollTest,
                          ::testing::Values(ScrollCase{1, 24, 120}, ScrollCase{9, 216, 88},
                                            ScrollCase{10, 240, 84}, ScrollCase{11, 0, 80},
                                            ScrollCase{12, 24, 76}, ScrollCase{31, 216, 0},
-                                           ScrollCase{32, 240, 120}, ScrollCase{33, 0, 116}));
+                                           ScrollCase{32, 240, 120}, ScrollCase{33, 0, 116}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.frames);
+                         });
 
 struct PanelCase {
     const char* name;
