@@ -158,4 +158,9 @@ void SetAudible(bool audible) {
     platform::SetAudible(audible);
 }
 
+bool CopyPlaying(int slot, int copy) {
+    const SoundEntry* sound = LoadedSound(slot);
+    return sound != nullptr && platform::ChannelPlaying(ChannelOf(*sound, copy));
+}
+
 }  // namespace elSound

@@ -23,4 +23,7 @@ void Release();
 // Sounds keep playing but are silent while the game is not the active application.
 void SetAudible(bool audible);
 
+// The copy is playing now (once or looping).
+bool CopyPlaying(int slot, int copy);
+
 }  // namespace elSound

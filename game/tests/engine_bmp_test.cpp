@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/bmp_reader.h"
+#include "engine_test_files.h"
+#include "platform/surface.h"
+
+namespace {
+
+using testfiles::Bmp;
+
+constexpr uint16_t kWhite = 0xFFFF;
+
+uint16_t Rgb(uint32_t rgb) {
+    return platform::ToRgb565((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+std::optional<Picture565> Read(const std::string& bytes) {
+    return ReadBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+Bmp Indexed(int bits, int width, std::vector<uint32_t> palette, std::vector<uint32_t> pixels) {
+    Bmp bmp;
+    bmp.bits = bits;
+    bmp.width = width;
+    bmp.height = static_cast<int>(pixels.size()) / width;
+    bmp.palette = std::move(palette);
+    bmp.coloursUsed = static_cast<uint32_t>(bmp.palette.size());
+    bmp.pixels = std::move(pixels);
+    return bmp;
+}
+
+Bmp Packed(int bits, int width, std::vector<uint32_t> pixels, std::vector<uint32_t> masks = {}) {
+    Bmp bmp;
+    bmp.bits = bits;
+    bmp.width = width;
+    bmp.height = static_cast<int>(pixels.size()) / width;
+    bmp.pixels = std::move(pixels);
+    if (!masks.empty()) {
+        bmp.compression = 3;
+        bmp.masks = std::move(masks);
+    }
+    return bmp;
+}
+
+struct GoodCase {
+    const char* name;
+    Bmp bmp;
+    std::vector<uint16_t> expected;  // rows top to bottom
+};
+
+class ReadBmpGood : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(ReadBmpGood, ConvertsEveryPixelByTruncation) {
+    const GoodCase& c = GetParam();
+    const auto picture = Read(testfiles::Write(c.bmp));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, c.bmp.width);
+    EXPECT_EQ(picture->height, c.bmp.height);
+    EXPECT_EQ(picture->pixels, c.expected);
+}
+
+// Bottom-up rows, bit order within bytes, row padding and the colour formats: each case's
+// picture is wide enough to cross a byte or a padded row end.
+Bmp TopDown(Bmp bmp) {
+    bmp.topDown = true;
+    return bmp;
+}
+Bmp Core(Bmp bmp) {
+    bmp.headerSize = 12;
+    bmp.coloursUsed = 0;
+    return bmp;
+}
+
+const uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kOdd = 0x123456;
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, ReadBmpGood,
+    testing::Values(
+        GoodCase{"bits1",
+                 Indexed(1, 9, {0x000000, 0xFFFFFF},
+                         {1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0}),
+                 {kWhite, 0, kWhite, 0, 0, 0, 0, 0, kWhite, 0, kWhite, kWhite, kWhite, kWhite,
+                  kWhite, kWhite, kWhite, 0}},
+        GoodCase{"bits4",
+                 Indexed(4, 3, {kRed, kGreen, kBlue}, {0, 1, 2, 2, 1, 0}),
+                 {0xF800, 0x07E0, 0x001F, 0x001F, 0x07E0, 0xF800}},
+        GoodCase{"bits8",
+                 Indexed(8, 2, {kOdd, 0, 0x070307}, {0, 1, 2, 0}),
+                 {Rgb(kOdd), 0, 0, Rgb(kOdd)}},
+        GoodCase{"bits8_core_header",
+                 Core(Indexed(8, 2, std::vector<uint32_t>(256, kOdd), {0, 255})),
+                 {Rgb(kOdd), Rgb(kOdd)}},
+        GoodCase{"bits16_555", Packed(16, 3, {0x7FFF, 0x7C00, 0x0001}), {kWhite, 0xF800, 0x0001}},
+        GoodCase{"bits16_565_masks",
+                 Packed(16, 2, {0xF81F, 0x07E0}, {0xF800, 0x07E0, 0x001F}),
+                 {0xF81F, 0x07E0}},
+        GoodCase{"bits24", Packed(24, 3, {kOdd, 0x070307, 0x080400}), {Rgb(kOdd), 0, 0x0820}},
+        GoodCase{"bits24_top_down", TopDown(Packed(24, 1, {kRed, kBlue})), {0xF800, 0x001F}},
+        GoodCase{"bits32", Packed(32, 2, {kOdd, 0xFF000000 | kGreen}), {Rgb(kOdd), 0x07E0}},
+        GoodCase{"bits32_swapped_masks",
+                 Packed(32, 2, {0x0000FF, 0xFF0000}, {0x0000FF, 0x00FF00, 0xFF0000}),
+                 {0xF800, 0x001F}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::string bytes;
+};
+
+class ReadBmpBad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(ReadBmpBad, FailsCleanly) {
+    EXPECT_FALSE(Read(GetParam().bytes));
+}
+
+std::string With(Bmp bmp, const std::function<void(Bmp&)>& change) {
+    change(bmp);
+    return testfiles::Write(bmp);
+}
+
+std::string Patched(std::string bytes, size_t at, uint32_t value, int size = 4) {
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+const Bmp kSmall24 = Packed(24, 2, {kRed, kGreen, kBlue, kOdd});
+const Bmp kSmall8 = Indexed(8, 2, {kRed, kGreen}, {0, 1, 1, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, ReadBmpBad,
+    testing::Values(
+        BadCase{"empty", ""}, BadCase{"magic_only", "BM"},
+        BadCase{"not_bm", Patched(testfiles::Write(kSmall24), 0, 'X', 1)},
+        BadCase{"header_cut", testfiles::Write(kSmall24).substr(0, 40)},
+        BadCase{"unknown_header_size", Patched(testfiles::Write(kSmall24), 14, 20)},
+        BadCase{"header_beyond_file", Patched(testfiles::Write(kSmall24), 14, 1000)},
+        BadCase{"last_row_cut",
+                testfiles::Write(kSmall24).substr(0, testfiles::Write(kSmall24).size() - 1)},
+        BadCase{"pixels_beyond_file", Patched(testfiles::Write(kSmall24), 10, 0x7FFFFFF0)},
+        BadCase{"zero_width", Patched(testfiles::Write(kSmall24), 18, 0)},
+        BadCase{"zero_height", Patched(testfiles::Write(kSmall24), 22, 0)},
+        BadCase{"negative_width", Patched(testfiles::Write(kSmall24), 18, uint32_t(-2))},
+        BadCase{"lowest_height", Patched(testfiles::Write(kSmall24), 22, uint32_t(INT_MIN))},
+        BadCase{"absurd_width", Patched(testfiles::Write(kSmall24), 18, 40000)},
+        BadCase{"absurd_area", Patched(Patched(testfiles::Write(kSmall24), 18, 30000), 22, 30000)},
+        BadCase{"index_beyond_table", With(kSmall8, [](Bmp& b) { b.pixels[3] = 2; })},
+        BadCase{"table_beyond_file", Patched(testfiles::Write(kSmall8), 46, 200)},
+        BadCase{"rle8", With(kSmall8, [](Bmp& b) { b.compression = 1; })},
+        BadCase{"two_bits", With(kSmall8, [](Bmp& b) { b.bits = 2; })},
+        BadCase{"masks_on_24_bits", With(kSmall24,
+                                         [](Bmp& b) {
+                                             b.compression = 3;
+                                             b.masks = {0xFF0000, 0xFF00, 0xFF};
+                                         })},
+        BadCase{"split_mask", testfiles::Write(Packed(16, 1, {0}, {0xF001, 0x07E0, 0x001F}))},
+        BadCase{"mask_wider_than_pixel",
+                testfiles::Write(Packed(16, 1, {0}, {0x1F0000, 0x07E0, 0x001F}))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "base/run_options.h"
+#include "engine/el_input.h"
+#include "platform/joystick.h"
+
+namespace {
+
+using platform::JoystickReading;
+
+// A fake pad 0 whose reading the test sets; pad 1 is absent.
+class EngineInput : public testing::Test {
+  protected:
+    void SetUp() override {
+        Options() = RunOptions{};
+        Options().headless = true;
+        platform::SetScriptedInputs(std::nullopt);
+        platform::SetFakeJoysticks([this](int index) -> std::optional<JoystickReading> {
+            return index == 0 ? pad_ : std::nullopt;
+        });
+    }
+    void TearDown() override {
+        platform::SetFakeJoysticks(nullptr);
+        platform::SetScriptedInputs(std::nullopt);
+    }
+
+    void StartWithRest(int32_t x, int32_t y) {
+        pad_ = JoystickReading{x, y, 0};
+        elInput::InitJoystick();
+    }
+
+    std::optional<JoystickReading> pad_;
+};
+
+struct DirectionCase {
+    int32_t restX, restY, x, y;
+    int32_t dirX, dirY;
+};
+
+class EngineInputDirection : public EngineInput,
+                             public testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(EngineInputDirection, ComparesAgainstHalfAndOneAndAHalfRest) {
+    const DirectionCase& c = GetParam();
+    StartWithRest(c.restX, c.restY);
+    EXPECT_EQ(elInput::joyRestX[0], c.restX);
+    pad_ = JoystickReading{c.x, c.y, 0};
+    int32_t dirX = 7, dirY = 7;
+    elInput::Direction(0, dirX, dirY);
+    EXPECT_EQ(dirX, c.dirX);
+    EXPECT_EQ(dirY, c.dirY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, EngineInputDirection,
+    testing::Values(
+        // Rest 32767: half 16383, one and a half 49150.
+        DirectionCase{32767, 32767, 32767, 32767, 0, 0},
+        DirectionCase{32767, 32767, 16383, 16383, -1, -1},
+        DirectionCase{32767, 32767, 16384, 16384, 0, 0},
+        DirectionCase{32767, 32767, 49149, 49149, 0, 0},
+        DirectionCase{32767, 32767, 49150, 65535, 1, 1},
+        DirectionCase{32767, 32767, 0, 65535, -1, 1},
+        // Each axis against its own rest.
+        DirectionCase{32767, 1000, 40000, 1499, 0, 0},
+        DirectionCase{32767, 1000, 40000, 1500, 0, 1},
+        // An odd rest: half 1, so 2 is inside the band and 4 is past it.
+        DirectionCase{3, 3, 1, 4, -1, 1}, DirectionCase{3, 3, 2, 3, 0, 0},
+        // A negative rest halves toward zero (-5 / 2 = -2), as signed integers do.
+        DirectionCase{-5, -5, -2, -3, -1, -1}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST_F(EngineInput, UnreadableJoystickLeavesTheDirectionAsItWas) {
+    StartWithRest(32767, 32767);
+    pad_.reset();
+    int32_t dirX = 1, dirY = -1;
+    elInput::Direction(0, dirX, dirY);
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(1, -1));
+    elInput::Direction(1, dirX, dirY);
+    elInput::Direction(5, dirX, dirY);
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(1, -1));
+    EXPECT_EQ(elInput::Button(0, 1), 0);
+}
+
+TEST_F(EngineInput, ButtonsAreBitsOfTheButtonWord) {
+    StartWithRest(32767, 32767);
+    pad_->buttons = 0b1010u | (1u << 31);
+    const std::pair<int, int> expected[] = {{1, 0},  {2, 1}, {3, 0}, {4, 1},
+                                            {32, 1}, {0, 0}, {33, 0}};
+    for (const auto& [button, down] : expected)
+        EXPECT_EQ(elInput::Button(0, button), down) << "button " << button;
+    EXPECT_EQ(elInput::Button(1, 2), 0);
+}
+
+TEST_F(EngineInput, PadAbsentAtStartRestsInTheCentreOnceItArrives) {
+    elInput::InitJoystick();
+    EXPECT_EQ(elInput::joyRestX[0], 0);
+    EXPECT_EQ(elInput::joyRestY[0], 0);
+    pad_ = JoystickReading{platform::kJoystickCentre, platform::kJoystickCentre, 0};
+    int32_t dirX = 7, dirY = 7;
+    elInput::Direction(0, dirX, dirY);
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(0, 0));
+    pad_->x = 0;
+    elInput::Direction(0, dirX, dirY);
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(-1, 0));
+}
+
+// What a recording samples is what a replay of it scripts, input by input.
+TEST_F(EngineInput, SampledInputsMatchTheScriptedOnes) {
+    platform::SetFakeJoysticks(nullptr);
+    platform::SetScriptedInputs(platform::InputSet{0});
+    elInput::InitJoystick();
+    for (int bit = 0; bit < platform::kInputCount; ++bit) {
+        const platform::InputSet inputs = platform::InputSet{1} << bit;
+        platform::SetScriptedInputs(inputs);
+        EXPECT_EQ(elInput::SampleInputs(), inputs) << platform::InputName(bit);
+    }
+    platform::SetScriptedInputs(platform::kInputLeft | platform::kInputJoyUp |
+                                platform::kInputJoyRight | platform::kInputJoy3);
+    EXPECT_EQ(elInput::SampleInputs(), platform::kInputLeft | platform::kInputJoyUp |
+                                           platform::kInputJoyRight | platform::kInputJoy3);
+}
+
+}  // namespace
