@@ -1,28 +1,52 @@
 #include "game_data/game_data.h"
 
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
+#include "common/wav_writer.h"
 #include "game_data/canvas.h"
 #include "game_data/digit_sheet.h"
 #include "game_data/menu_pictures.h"
+#include "game_data/sounds.h"
 #include "game_data/sprite_sheet.h"
 #include "game_data/stage_pictures.h"
 
 namespace game_data {
+namespace {
 
 namespace fs = std::filesystem;
 
-bool generateGameData(const fs::path& folder, int stageCount, std::string& error) {
-    std::error_code made;
-    fs::create_directories(folder, made);
-    if (made) {
-        error = "cannot create " + folder.string() + ": " + made.message();
-        return false;
-    }
+// The enemy's hit points of each stage, in the game's unit of 500. Stage 0 is meant to
+// be cleared by a first-time player.
+constexpr std::array<std::uint8_t, kStageLooks> kHitPointUnits = {5, 8, 10, 13, 16};
+
+bool writeFile(const fs::path& path, std::string_view contents, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    file.close();
+    if (!file) error = "cannot write " + path.string();
+    return static_cast<bool>(file);
+}
+
+bool writeStageTable(const fs::path& folder, int stageCount, std::string& error) {
+    const std::string hitPoints(kHitPointUnits.begin(), kHitPointUnits.begin() + stageCount);
+    // The game reads exactly two characters and takes each as a digit (a line break
+    // would count as one), so the last stage's number is written as two digits and
+    // nothing else.
+    const int last = stageCount - 1;
+    const std::string lastStage{static_cast<char>('0' + last / 10),
+                                static_cast<char>('0' + last % 10)};
+    return writeFile(folder / "bshp.dat", hitPoints, error) &&
+           writeFile(folder / "stageno.txt", lastStage, error);
+}
+
+bool writePictures(const fs::path& folder, int stageCount, std::string& error) {
     for (int stage = 0; stage < stageCount; ++stage) {
-        if (!saveGamePicture(drawStagePicture(stage),
-                             folder / ("stage" + std::to_string(stage) + ".bmp"), error))
-            return false;
+        const fs::path name = "stage" + std::to_string(stage) + ".bmp";
+        if (!saveGamePicture(drawStagePicture(stage), folder / name, error)) return false;
     }
     return saveGamePicture(drawTitlePicture(), folder / "start.bmp", error) &&
            saveGamePicture(drawModeSelectPicture(), folder / "selemode.bmp", error) &&
@@ -30,6 +54,34 @@ bool generateGameData(const fs::path& folder, int stageCount, std::string& error
            saveGamePicture(drawHighlightBars(), folder / "tlop.bmp", error) &&
            saveGamePicture(drawSpriteSheet(), folder / "chips2.bmp", error) &&
            saveGamePicture(drawDigitSheet(), folder / "chips.bmp", error);
+}
+
+bool writeSounds(const fs::path& folder, std::string& error) {
+    for (const Sound& sound : synthesiseSounds()) {
+        if (!tools::writeWav(folder / sound.file, sound.samples, {kSoundRate, 1}, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool generateGameData(const fs::path& folder, int stageCount, std::string& error) {
+    if (stageCount < 1 || stageCount > static_cast<int>(kHitPointUnits.size())) {
+        error = "the demo set has hit points and looks for 1 to " +
+                std::to_string(kHitPointUnits.size()) + " stages, not " +
+                std::to_string(stageCount);
+        return false;
+    }
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        error = "cannot create " + folder.string() + ": " + made.message();
+        return false;
+    }
+    return writeStageTable(folder, stageCount, error) && writePictures(folder, stageCount, error) &&
+           writeSounds(folder, error);
 }
 
 }  // namespace game_data
