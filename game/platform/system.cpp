@@ -18,6 +18,8 @@ void ShutdownPlatform() { SDL_Quit(); }
 
 uint32_t Ticks() { return SDL_GetTicks(); }
 
+void SleepMs(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+
 std::string ExecutableFolder() {
     char* path = SDL_GetBasePath();
     if (path == nullptr) return "./";

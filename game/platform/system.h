@@ -15,6 +15,9 @@ void ShutdownPlatform();
 // Milliseconds since the library started, wrapping at 2^32 like the old tick counter.
 uint32_t Ticks();
 
+// Blocks the calling thread for about `milliseconds`.
+void SleepMs(uint32_t milliseconds);
+
 // Folder of the running executable, with a trailing separator; "./" when unknown.
 std::string ExecutableFolder();
 

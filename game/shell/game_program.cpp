@@ -73,6 +73,7 @@ private:
                 ReportReplayEnd(frame);
                 return MainLoop::FrameAction::PressEscape;
             }
+            if (!options_.headless) KeepRecordedPace(replay_->Current().stepMs);
             const platform::InputSet inputs = replay_->Current().inputs;
             platform::SetScriptedInputs(inputs);
             if (inputs & platform::kInputEscape) return MainLoop::FrameAction::PressEscape;
@@ -92,6 +93,20 @@ private:
         }
     }
 
+    // A replay in a window plays at the speed it was recorded: each frame starts no
+    // earlier than the recorded steps allow. A late frame is not made up for by hurrying
+    // the next ones beyond what the display allows.
+    void KeepRecordedPace(uint32_t stepMs) {
+        const uint32_t now = platform::Ticks();
+        if (!paceStarted_ || static_cast<int32_t>(now - paceDeadline_) > 250) {
+            paceStarted_ = true;
+            paceDeadline_ = now;
+        }
+        const int32_t wait = static_cast<int32_t>(paceDeadline_ - now);
+        if (wait > 0) platform::SleepMs(static_cast<uint32_t>(wait));
+        paceDeadline_ += stepMs;
+    }
+
     void ReportReplayEnd(uint64_t frame) {
         if (options_.frames)
             std::fprintf(stderr, "zorban: replay %s ended after %llu of the %lld frames asked for\n",
@@ -106,6 +121,8 @@ private:
     std::unique_ptr<ReplayCursor> replay_;
     ReplayRecorder recorder_;
     platform::InputSet sampled_ = 0;
+    bool paceStarted_ = false;
+    uint32_t paceDeadline_ = 0;
 };
 
 bool EnterRoot(const std::string& root) {
