@@ -23,10 +23,14 @@ function(zorban_add_gtests dir)
     if(NOT ARG_MAIN)
       target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
+    # The environment goes in front of the test command: as a test property, a list of
+    # several variables does not survive the test discovery (only the first one is set).
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+                 ${CMAKE_COMMAND} -E env ${ZORBAN_TEST_ENV})
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 120
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES TIMEOUT 300 ENVIRONMENT "${ZORBAN_TEST_ENV}")
+      PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
 
