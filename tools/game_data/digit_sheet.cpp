@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game_data/canvas.h"

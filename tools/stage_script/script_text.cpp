@@ -68,7 +68,7 @@ std::optional<int> parseCode(std::string_view field) {
 
 class Compiler {
   public:
-    Compiler(ScriptKind kind) : kind_(kind) {}
+    explicit Compiler(ScriptKind kind) : kind_(kind) {}
 
     void compileLine(std::string_view line, int lineNumber) {
         const std::vector<std::string_view> fields = splitFields(line);

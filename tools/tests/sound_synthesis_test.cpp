@@ -94,7 +94,8 @@ TEST(SynthMix, NormalizesAndClipsToSixteenBits) {
     EXPECT_EQ(*std::min_element(loud.begin(), loud.end()), -32767);
     mix.normalize(0.5);
     int peak = 0;
-    for (std::int16_t sample : mix.toPcm16()) peak = std::max(peak, std::abs(int{sample}));
+    for (std::int16_t sample : mix.toPcm16())
+        peak = std::max(peak, std::abs(int{sample}));
     EXPECT_NEAR(peak, 16384, 1);
 }
 
