@@ -11,7 +11,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -28,12 +27,6 @@ std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
-}
-
-// Bad files are reported through our own errors; the library's own chatter stays quiet.
-void silenceLibraryLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
 struct MemoryInput {
@@ -151,7 +144,8 @@ MediaDecoder::State::~State() {
 }
 
 void MediaDecoder::State::openInput(const std::string& url) {
-    silenceLibraryLog();
+    // Bad files are reported through our own errors; the library's own chatter stays quiet.
+    av_log_set_level(AV_LOG_QUIET);
     format = avformat_alloc_context();
     packet = av_packet_alloc();
     frame = av_frame_alloc();

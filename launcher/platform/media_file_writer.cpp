@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -55,6 +56,8 @@ class Writer {
 };
 
 void Writer::create(const std::string& url) {
+    // Failures come back as exceptions; the library's own chatter stays quiet.
+    av_log_set_level(AV_LOG_QUIET);
     check(avformat_alloc_output_context2(&format_, nullptr, nullptr, url.c_str()),
           "unknown container");
     frame_ = av_frame_alloc();

@@ -18,9 +18,7 @@ MediaPlayer::~MediaPlayer() {
 }
 
 void MediaPlayer::open() {
-    ++command_;
-    info_ = {};
-    placeVideo();
+    close();
     if (fileName_.isEmpty()) throw MediaError(fileName_, QStringLiteral("no file name"));
     info_ = backend_->open(fileName_);
     displayRect_ = QRect(0, 0, 0, 0);

@@ -230,6 +230,10 @@ struct BadFile {
     QByteArray bytes;  // null: the file does not exist
 };
 
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.label;
+}
+
 class MediaPlayerBadFileTest : public MediaPlayerTest,
                                public ::testing::WithParamInterface<BadFile> {};
 
@@ -251,9 +255,10 @@ TEST_P(MediaPlayerBadFileTest, OpenRaisesAnErrorNamingTheFile) {
     EXPECT_EQ(player_.mode(), MediaMode::Closed);
 }
 
-QByteArray wavHeaderOnly() {
-    QByteArray header("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
-    return header + QByteArray("\x10\x00\x00\x00\x01\x00", 6);
+// Every byte of the literal, the zeros inside it included, but not its terminator.
+template <std::size_t N>
+QByteArray literalBytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,8 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"missing", QByteArray()}, BadFile{"empty", QByteArray("")},
                       BadFile{"text", QByteArray("/ comment\r\n0,1\r\n")},
                       BadFile{"garbage", QByteArray(4096, '\x5a')},
-                      BadFile{"cut inside the format chunk", wavHeaderOnly()},
-                      BadFile{"a picture", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 16)}),
+                      BadFile{"cut inside the format chunk",
+                              literalBytes("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0")},
+                      BadFile{"a picture", literalBytes("GIF89a\x01\0\x01\0\0\0\0;")}),
     [](const auto& info) {
         QString label = QString::fromLatin1(info.param.label);
         label.replace(' ', '_');

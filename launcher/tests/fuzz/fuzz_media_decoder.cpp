@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the media decoder as if they were a WAV or AVI file: opening,
+// decoding to the end, seeking and decoding again must fail cleanly or succeed.
+
+#include "platform/media_decoder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+void decodeToTheEnd(MediaDecoder& decoder) {
+    MediaDecodedChunk chunk;
+    while (!decoder.atEnd()) {
+        decoder.decodeNext(chunk);
+        chunk.samples.clear();
+        chunk.frames.clear();
+    }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        MediaDecoder decoder(std::span<const std::uint8_t>(data, size));
+        decoder.enableAudio({44100, 2});
+        decodeToTheEnd(decoder);
+        decoder.seek(decoder.lengthMs() / 2);
+        decodeToTheEnd(decoder);
+    } catch (const std::runtime_error&) {
+        // An input that is not a playable file is refused at open: the expected outcome.
+    }
+    return 0;
+}

@@ -1,0 +1,300 @@
+// The media player's commands and completion notice, driven by the virtual clock.
+
+#include "platform/media_player.h"
+#include "platform/media_video_widget.h"
+#include "platform/media_virtual_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kMusic = QStringLiteral("DATA\\MENU\\MBGM.WAV");
+const QString kClick = QStringLiteral("DATA\\CLICK.WAV");
+const QString kFilm = QStringLiteral("DATA\\BOOK\\FILM.AVI");
+constexpr std::int64_t kMusicMs = 10000;
+const QSize kFilmSize(160, 120);
+
+class VirtualPlayerTest : public ::testing::Test {
+  protected:
+    VirtualPlayerTest() {
+        auto backend = std::make_unique<VirtualMediaBackend>();
+        backend_ = backend.get();
+        backend_->addFile(kMusic, kMusicMs);
+        backend_->addFile(kClick, 400);
+        backend_->addFile(kFilm, 4000, kFilmSize);
+        player_ = std::make_unique<MediaPlayer>(std::move(backend));
+        completions_ = std::make_unique<QSignalSpy>(player_.get(), &MediaPlayer::completed);
+    }
+
+    void open(const QString& name) {
+        player_->setFileName(name);
+        player_->open();
+    }
+
+    // Completion notices arrive through the event loop.
+    qsizetype completions() {
+        QCoreApplication::processEvents();
+        return completions_->count();
+    }
+
+    VirtualMediaBackend* backend_ = nullptr;
+    std::unique_ptr<MediaPlayer> player_;
+    std::unique_ptr<QSignalSpy> completions_;
+};
+
+TEST_F(VirtualPlayerTest, NaturalEndStopsAtTheLengthAndCompletesOnce) {
+    open(kMusic);
+    EXPECT_FALSE(player_->notify());
+    player_->play();
+    EXPECT_TRUE(player_->notify());
+    backend_->advance(4000);
+    EXPECT_EQ(player_->position(), 4000);
+    EXPECT_EQ(completions(), 0);
+
+    backend_->advance(kMusicMs);
+    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
+    EXPECT_EQ(player_->position(), kMusicMs);
+    EXPECT_EQ(completions(), 1);
+    backend_->advance(1000);
+    EXPECT_EQ(player_->position(), kMusicMs);
+    EXPECT_EQ(completions(), 1);
+
+    // Played again without a rewind: the end comes at once, as a fresh notice.
+    player_->play();
+    EXPECT_EQ(player_->position(), kMusicMs);
+    EXPECT_EQ(completions(), 2);
+}
+
+enum class Command { Play, Pause, Rewind, Seek7000, SeekBeforeStart, SeekPastEnd, Close };
+
+struct CommandCase {
+    std::string label;
+    MediaMode before;  // reached at position 3000, or closed
+    std::vector<Command> commands;
+    MediaMode after;
+    std::int64_t position;       // right after the commands
+    std::int64_t positionLater;  // after one more second
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class VirtualPlayerCommandTest : public VirtualPlayerTest,
+                                 public ::testing::WithParamInterface<CommandCase> {
+  protected:
+    void reach(MediaMode mode) {
+        if (mode == MediaMode::Closed) return;
+        open(kMusic);
+        player_->play();
+        backend_->advance(3000);
+        if (mode == MediaMode::Paused) player_->pause();
+        if (mode == MediaMode::Stopped) player_->seek(3000);
+    }
+
+    void run(Command command) {
+        switch (command) {
+            case Command::Play:
+                player_->play();
+                break;
+            case Command::Pause:
+                player_->pause();
+                break;
+            case Command::Rewind:
+                player_->rewind();
+                break;
+            case Command::Seek7000:
+                player_->seek(7000);
+                break;
+            case Command::SeekBeforeStart:
+                player_->seek(-50);
+                break;
+            case Command::SeekPastEnd:
+                player_->seek(kMusicMs + 5000);
+                break;
+            case Command::Close:
+                player_->close();
+                break;
+        }
+    }
+};
+
+TEST_P(VirtualPlayerCommandTest, LeavesTheModeAndPositionExpected) {
+    const CommandCase& c = GetParam();
+    reach(c.before);
+    ASSERT_EQ(player_->mode(), c.before);
+    for (const Command command : c.commands)
+        run(command);
+    EXPECT_EQ(player_->mode(), c.after);
+    EXPECT_EQ(player_->position(), c.position);
+    backend_->advance(1000);
+    EXPECT_EQ(player_->position(), c.positionLater);
+    EXPECT_EQ(completions(), 0);
+}
+
+using C = Command;
+using M = MediaMode;
+INSTANTIATE_TEST_SUITE_P(
+    Commands, VirtualPlayerCommandTest,
+    ::testing::Values(
+        CommandCase{"PlayWhenStopped", M::Stopped, {C::Play}, M::Playing, 3000, 4000},
+        CommandCase{"PauseWhenStoppedDoesNothing", M::Stopped, {C::Pause}, M::Stopped, 3000, 3000},
+        CommandCase{"PlayWhilePlayingGoesOn", M::Playing, {C::Play}, M::Playing, 3000, 4000},
+        CommandCase{"PausePauses", M::Playing, {C::Pause}, M::Paused, 3000, 3000},
+        CommandCase{"PauseResumes", M::Paused, {C::Pause}, M::Playing, 3000, 4000},
+        CommandCase{"PlayResumes", M::Paused, {C::Play}, M::Playing, 3000, 4000},
+        CommandCase{"RewindWhilePlayingStops", M::Playing, {C::Rewind}, M::Stopped, 0, 0},
+        CommandCase{"RewindWhilePausedStops", M::Paused, {C::Rewind}, M::Stopped, 0, 0},
+        CommandCase{
+            "StopButtonRewindThenPause", M::Playing, {C::Rewind, C::Pause}, M::Stopped, 0, 0},
+        CommandCase{"SeekWhilePlayingStops", M::Playing, {C::Seek7000}, M::Stopped, 7000, 7000},
+        CommandCase{"SeekWhilePausedStops", M::Paused, {C::Seek7000}, M::Stopped, 7000, 7000},
+        CommandCase{"PlayAfterSeekGoesOnFromThere",
+                    M::Paused,
+                    {C::Seek7000, C::Play},
+                    M::Playing,
+                    7000,
+                    8000},
+        CommandCase{
+            "SeekBeforeTheStartTakesZero", M::Playing, {C::SeekBeforeStart}, M::Stopped, 0, 0},
+        CommandCase{"SeekPastTheEndTakesTheLength",
+                    M::Playing,
+                    {C::SeekPastEnd},
+                    M::Stopped,
+                    kMusicMs,
+                    kMusicMs},
+        CommandCase{"CloseWhilePlaying", M::Playing, {C::Close}, M::Closed, 0, 0},
+        CommandCase{"NothingPlaysWhenClosed",
+                    M::Closed,
+                    {C::Play, C::Pause, C::Seek7000},
+                    M::Closed,
+                    0,
+                    0}),
+    [](const auto& info) { return info.param.label; });
+
+// An end that was reached before the latest command is not reported: by then the router
+// would act on a file that has moved on.
+TEST_F(VirtualPlayerTest, EndOvertakenByACommandIsNotReported) {
+    open(kMusic);
+    player_->play();
+    backend_->advance(kMusicMs);  // the notice is on its way
+    player_->rewind();
+    player_->play();
+    EXPECT_EQ(completions(), 0);
+    backend_->advance(kMusicMs);
+    EXPECT_EQ(completions(), 1);
+
+    player_->rewind();
+    player_->play();
+    backend_->advance(kMusicMs);
+    player_->setFileName(kClick);
+    player_->open();
+    EXPECT_EQ(completions(), 1);
+}
+
+TEST_F(VirtualPlayerTest, OpenResolvesTheNameButKeepsItAsSet) {
+    const QString asSet = QStringLiteral("data/menu/Mbgm.wav");
+    open(asSet);
+    EXPECT_EQ(player_->fileName(), asSet);
+    EXPECT_EQ(player_->length(), kMusicMs);
+    EXPECT_EQ(backend_->openFileName(), asSet);
+}
+
+TEST_F(VirtualPlayerTest, OpeningAnotherFileStopsAtItsStart) {
+    open(kMusic);
+    player_->play();
+    backend_->advance(3000);
+    open(kClick);
+    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
+    EXPECT_EQ(player_->position(), 0);
+    EXPECT_EQ(player_->length(), 400);
+}
+
+TEST_F(VirtualPlayerTest, FailedOpenLeavesThePlayerClosedWithAnErrorNamingTheFile) {
+    open(kMusic);
+    player_->play();
+    for (const QString& name : {QStringLiteral("DATA\\MENU\\NONE.WAV"), QString()}) {
+        player_->setFileName(name);
+        try {
+            player_->open();
+            ADD_FAILURE() << "no error for '" << name.toStdString() << "'";
+        } catch (const MediaError& error) {
+            EXPECT_EQ(error.fileName(), name);
+        }
+        EXPECT_EQ(player_->mode(), MediaMode::Closed);
+        EXPECT_EQ(player_->length(), 0);
+    }
+}
+
+struct RectCase {
+    std::string label;
+    QRect requested;
+    QRect shown;
+};
+
+void PrintTo(const RectCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class VirtualPlayerFilmTest : public VirtualPlayerTest,
+                              public ::testing::WithParamInterface<RectCase> {};
+
+TEST_P(VirtualPlayerFilmTest, FilmAppearsInThePageAtTheDisplayRectangle) {
+    QWidget page;
+    player_->setVideoWindow(&page);
+    open(kFilm);
+    player_->setDisplayRect(GetParam().requested);
+    EXPECT_EQ(player_->displayRect(), GetParam().requested);
+    player_->play();
+    MediaVideoWidget* film = player_->videoWidget();
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->parentWidget(), &page);
+    EXPECT_TRUE(film->isVisibleTo(&page));
+    EXPECT_EQ(film->geometry(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, VirtualPlayerFilmTest,
+    ::testing::Values(RectCase{"OwnSizeAtAPlace", QRect(120, 40, 0, 0), QRect(120, 40, 160, 120)},
+                      RectCase{"GivenSize", QRect(10, 20, 64, 48), QRect(10, 20, 64, 48)},
+                      RectCase{"OwnWidthGivenHeight", QRect(5, 6, 0, 50), QRect(5, 6, 160, 50)},
+                      RectCase{"OwnSizeAtTheCorner", QRect(0, 0, 0, 0), QRect(0, 0, 160, 120)}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(VirtualPlayerTest, FilmWidgetFollowsTheOpenFileAndTheVideoWindow) {
+    QWidget book;
+    QWidget title;
+    player_->setVideoWindow(&book);
+    open(kFilm);
+    player_->setDisplayRect(QRect(30, 30, 90, 60));
+    MediaVideoWidget* film = player_->videoWidget();
+    ASSERT_NE(film, nullptr);
+
+    // A new open starts again from the film's own size at the page's corner.
+    open(kFilm);
+    EXPECT_EQ(player_->displayRect(), QRect(0, 0, 0, 0));
+    EXPECT_EQ(film->geometry(), QRect(QPoint(0, 0), kFilmSize));
+
+    player_->setVideoWindow(&title);
+    EXPECT_EQ(film->parentWidget(), &title);
+    EXPECT_TRUE(film->isVisibleTo(&title));
+
+    // A sound has no pictures: the film's rectangle goes away.
+    player_->setVideoWindow(&book);
+    open(kClick);
+    EXPECT_TRUE(film->isHidden());
+
+    open(kFilm);
+    EXPECT_FALSE(film->isHidden());
+    player_->close();
+    EXPECT_TRUE(film->isHidden());
+}
+
+}  // namespace
