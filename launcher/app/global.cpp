@@ -33,9 +33,9 @@ QString ApplicationTitle() {
     return QStringLiteral("MIRAMU EX");
 }
 
-void InitPaths() {
+void InitPaths(const QString& programFolder) {
     Folders& folders = TheFolders();
-    folders.program = WithSeparator(QCoreApplication::applicationDirPath());
+    folders.program = WithSeparator(programFolder);
     folders.data = folders.program + QStringLiteral("DATA/");
     folders.windows = WithSeparator(QDir::homePath());
 }

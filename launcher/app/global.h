@@ -10,8 +10,9 @@ class PictureHolder;
 
 QString ApplicationTitle();  // "MIRAMU EX": caption of both forms and of every box
 
-// Fills the folder globals from the program's own folder. Every folder ends with '/'.
-void InitPaths();
+// Fills the folder globals from the program's folder (where the program file lies). Every
+// folder ends with '/'.
+void InitPaths(const QString& programFolder);
 const QString& ProgramFolder();
 // ProgramFolder() + "DATA/": everything the launcher shows or plays.
 const QString& DataFolder();

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    InitPaths();
+    InitPaths(QCoreApplication::applicationDirPath());
     QApplication::setApplicationDisplayName(ApplicationTitle());
     InstallFontSubstitutes();
 

@@ -12,6 +12,10 @@ PlainPanel::PlainPanel(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+QColor PlainPanel::Color() const {
+    return color_.isValid() ? color_ : palette().color(QPalette::Button);
+}
+
 void PlainPanel::SetColor(const QColor& color) {
     color_ = color;
     update();
@@ -29,7 +33,7 @@ void PlainPanel::SetBevelOuter(Bevel bevel) {
 
 void PlainPanel::PaintPlain(QPainter& painter) {
     const QRect area = rect();
-    painter.fillRect(area, color_);
+    painter.fillRect(area, Color());
     if (bevel_ != Bevel::None) {
         const QColor light = bevel_ == Bevel::Raised ? Qt::white : QColor(0x80, 0x80, 0x80);
         const QColor dark = bevel_ == Bevel::Raised ? QColor(0x80, 0x80, 0x80) : Qt::white;

@@ -37,7 +37,8 @@ class PlainPanel : public QWidget {
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
-    QColor Color() const { return color_; }
+    // The system's button face colour until one is set.
+    QColor Color() const;
     void SetColor(const QColor& color);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
@@ -59,7 +60,7 @@ class PlainPanel : public QWidget {
 
   private:
     int tag_ = 0;
-    QColor color_{0xC0, 0xC0, 0xC0};
+    QColor color_;
     QString caption_;
     Bevel bevel_ = Bevel::Raised;
 };

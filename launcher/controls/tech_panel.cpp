@@ -1,9 +1,9 @@
 #include "controls/tech_panel.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "controls/clear_on_exit.h"
 #include "platform/error_boundary.h"
@@ -63,12 +63,14 @@ void TTechPanel::SetHiddenWhilePressed(bool hidden) {
     if (hidden == hiddenWhilePressed_) return;
     hiddenWhilePressed_ = hidden;
     if (hidden) {
-        // A fully transparent effect draws neither the panel nor its children, and makes
-        // the panel non-opaque, so that the parent paints the area underneath.
-        auto* effect = new QGraphicsOpacityEffect(this);
-        effect->setOpacity(0.0);
-        setGraphicsEffect(effect);
+        // A mask that lies wholly outside the panel: neither the panel nor any child paints,
+        // none counts as covering the parent, so the parent paints the area; the widgets
+        // stay visible and the press keeps the pointer.
+        setMask(QRegion(-1, -1, 1, 1));
     } else {
-        setGraphicsEffect(nullptr);
+        clearMask();
+        // The parent painted over the children's areas; they must paint themselves again.
+        for (QWidget* child : findChildren<QWidget*>())
+            child->update();
     }
 }

@@ -12,6 +12,7 @@
 // Hiding while pressed does not hide the widget, which would lose the pointer: the panel
 // and its whole subtree stop painting (the parent paints the area instead) while the panel
 // keeps receiving the pointer, and exactly what was visible before comes back on release.
+// Meanwhile the pointer's shape is that of what lies underneath, as over a hidden panel.
 class TTechPanel : public PicturePanel {
     Q_OBJECT
   public:

@@ -1,5 +1,6 @@
 #include "platform/image_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -20,9 +21,10 @@ QImage Opaque(const QImage& image) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ReadWithQt(const QString& path, const char* format) {
-    QImageReader reader(ResolveDataPath(path), format);
-    reader.setDecideFormatFromContent(false);
+// Only the given format: a file of another kind is no picture here.
+QImage ReadAs(QIODevice* device, const char* format) {
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
     return Opaque(reader.read());
 }
 
@@ -92,13 +94,17 @@ bool DecodeJpegInto(const unsigned char* data, unsigned long size, QImage& targe
 }  // namespace
 
 QImage ReadGifFirstFrame(const QString& path) {
-    return ReadWithQt(path, "gif");
+    QFile file(ResolveDataPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ReadAs(&file, "gif");
 }
 
 QImage ReadBmp(const QString& path) {
     // Read through QFile first, so that a missing file and a broken one are told apart.
-    const QByteArray bytes = ReadWholeFile(path);
-    QImage image = Opaque(QImage::fromData(bytes, "BMP"));
+    QByteArray bytes = ReadWholeFile(path);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = ReadAs(&buffer, "bmp");
     if (image.isNull()) throw BrokenPicture(path);
     return image;
 }

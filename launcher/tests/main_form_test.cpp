@@ -1,0 +1,150 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+#include <stdexcept>
+
+#include "app/cg_view.h"
+#include "app/global.h"
+#include "controls/gif_animation.h"
+#include "controls/image.h"
+#include "controls/tech_panel.h"
+#include "platform/data_error.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(MainForm, AsDesigned) {
+    const TForm1 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("MIRAMU EX"));
+    EXPECT_EQ(form.minimumSize(), QSize(600, 420));
+    EXPECT_EQ(form.maximumSize(), QSize(600, 420));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    for (int k = 0; k < TForm1::kPageCount; ++k) {
+        EXPECT_EQ(form.Pages[k]->objectName(), QStringLiteral("P%1").arg(k));
+        EXPECT_EQ(form.Pages[k]->parentWidget(), &form);
+        EXPECT_TRUE(form.Pages[k]->isHidden());
+    }
+    EXPECT_TRUE(form.BufPnl->isHidden());
+    EXPECT_EQ(form.ImgBuf->parentWidget(), form.BufPnl);
+    EXPECT_TRUE(form.ImgBuf->AutoSize());
+    EXPECT_EQ(form.ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
+    EXPECT_TRUE(form.Form2->isWindow());
+    EXPECT_TRUE(form.Form2->isHidden());
+    EXPECT_TRUE(form.T[0]->isActive());
+    EXPECT_EQ(form.T[0]->interval(), 1000);
+    for (int k = 1; k < TForm1::kTimerCount; ++k)
+        EXPECT_FALSE(form.T[k]->isActive()) << k;
+    EXPECT_EQ(form.MP, nullptr);
+}
+
+TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
+    struct Case {
+        int code;
+        std::set<int> stillRunning;
+    };
+    const Case cases[] = {
+        {kScreenMenu, {0, 1, 2, 3, 4, 5, 6}},
+        {kScreenFinale, {0, 1, 2, 3, 4, 5, 6}},
+        {42, {0, 1, 2, 3, 4, 5, 6}},  // no action, but the timers stop all the same
+        {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    };
+    for (const Case& c : cases) {
+        TForm1 form;
+        for (QTimer* timer : form.T)
+            timer->start(60000);
+        form.ShowScreen(c.code);
+        std::set<int> running;
+        for (int k = 0; k < TForm1::kTimerCount; ++k) {
+            if (form.T[k]->isActive()) running.insert(k);
+        }
+        EXPECT_EQ(running, c.stillRunning) << c.code;
+        EXPECT_EQ(form.CurrentScreen, c.code);
+    }
+}
+
+TEST(MainForm, ShowScreenDispatchesToTheInstalledAction) {
+    TForm1 form;
+    QStringList calls;
+    form.SetScreenAction(kScreenMenu, [&] {
+        calls << QStringLiteral("menu %1").arg(form.CurrentScreen);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    });
+    form.SetScreenAction(kScreenMusic, [&] { calls << "music"; });
+    form.ShowScreen(kScreenMenu);
+    form.ShowScreen(kScreenBook);  // nothing installed
+    form.ShowScreen(kScreenMusic);
+    EXPECT_EQ(calls, (QStringList{"menu 5", "music"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(MainForm, AFailingScreenLeavesTheHourglassUntilTheNextOneCompletes) {
+    TForm1 form;
+    RecordedErrors errors;
+    bool reachedTheEnd = false;
+    form.SetScreenAction(kScreenGallery, [&] {
+        throw DataError("TYPEA.DAT is missing");
+        reachedTheEnd = true;
+    });
+    RunGuarded([&] { form.ShowScreen(kScreenGallery); });
+    EXPECT_FALSE(reachedTheEnd);
+    EXPECT_EQ(errors.messages, QStringList{"TYPEA.DAT is missing"});
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+
+    RunGuarded([&] { form.ShowScreen(kScreenGallery); });
+    form.ShowScreen(kScreenMenu);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(MainForm, ShowScreenStopsTheGalleryAnimation) {
+    TForm1 form;
+    form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
+    form.ILLAnime->SetAnimate(true);
+    form.ShowScreen(kScreenViewer);
+    EXPECT_FALSE(form.ILLAnime->Animate());
+}
+
+TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
+    QTemporaryDir program;
+    QFile gif(FixturePath("two_frames.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    const QByteArray face = gif.readAll();
+    for (const char* name : {"1.DAT", "2.DAT", "3.dat", "5.DAT", "6.DAT"}) {
+        WriteFile(program.path(), QStringLiteral("DATA/") + name, face);
+    }
+    for (const char* marker : {"1/TYPEA.DAT", "3/TYPEC.DAT", "8/TYPEE.DAT"}) {
+        WriteFile(program.path(), QStringLiteral("DATA/") + marker);
+    }
+    InitPaths(program.path());
+
+    TForm1 form;
+    int titles = 0;
+    form.SetScreenAction(kScreenTitle, [&] { ++titles; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(form.ButtonPictures[1].size(), QSize(5, 4));
+    EXPECT_EQ(form.ButtonPictures[3].size(), QSize(5, 4));  // "3.dat" in another case
+    EXPECT_TRUE(form.ButtonPictures[4].isNull());           // missing: nothing reported
+    EXPECT_EQ(form.ItemType, (ItemTypes{0, 1, 0, 3, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(form.ClickSoundPath, program.path() + "/DATA/CLICK.WAV");
+    EXPECT_EQ(form.CurrentScreen, kScreenTitle);
+    EXPECT_EQ(titles, 1);
+    for (const TTechPanel* page : form.Pages) {
+        EXPECT_EQ(page->geometry(), QRect(0, 0, 600, 420));
+    }
+
+    form.hide();
+    form.show();  // shown again: no second start
+    EXPECT_EQ(titles, 1);
+}
+
+}  // namespace

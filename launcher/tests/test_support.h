@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+#include "platform/error_boundary.h"
+
+// Files made for the tests, beside this header.
+inline QString FixturePath(const char* name) {
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
+    return QString::fromStdString((folder / "fixtures" / name).string());
+}
+
+// Writes `bytes` to folder/relativePath, creating the folders on the way.
+inline void WriteFile(const QString& folder, const QString& relativePath,
+                      const QByteArray& bytes = {}) {
+    const QString path = folder + '/' + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// Collects the error boxes the code under test raises, instead of showing them.
+class RecordedErrors {
+  public:
+    RecordedErrors()
+        : previous_(SetErrorPresenter([this](const QString& message) { messages << message; })) {}
+    ~RecordedErrors() { SetErrorPresenter(previous_); }
+    RecordedErrors(const RecordedErrors&) = delete;
+    RecordedErrors& operator=(const RecordedErrors&) = delete;
+
+    QStringList messages;
+
+  private:
+    ErrorPresenter previous_;
+};

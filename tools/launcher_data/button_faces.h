@@ -1,0 +1,16 @@
+// The six button faces DATA/1.DAT ... 6.DAT that every content screen shares.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+// Sizes of the faces, as the screens' layouts leave room for them.
+inline constexpr int kWideFaceWidth = 67;   // exit, back to the menu
+inline constexpr int kArrowFaceWidth = 58;  // previous, next
+inline constexpr int kFaceHeight = 32;
+
+// 1 exit, 2 back to the menu, 3/4 previous (active/inactive), 5/6 next (active/inactive).
+void writeButtonFaces(const std::filesystem::path& data);
+
+}  // namespace launcher_data

@@ -1,0 +1,22 @@
+// Writing the files of the launcher's data set: Shift-JIS text with CR LF line ends, and
+// GIF pictures. Failures throw std::runtime_error naming the file.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace launcher_data {
+
+void writeText(const std::filesystem::path& path, const QStringList& lines);
+void writePicture(const std::filesystem::path& path, const QImage& image);
+// A plain UTF-8 text file for people (not read by the launcher).
+void writeDocument(const std::filesystem::path& path, const QString& text);
+
+// The face of the Japanese captions: the IPA Gothic fonts, which every build machine has.
+QFont captionFont(int pixelSize, bool bold = true);
+
+}  // namespace launcher_data

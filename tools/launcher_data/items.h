@@ -1,0 +1,12 @@
+// The menu's item folders DATA/1 ... DATA/6: one item of each content type A ... E and a
+// second type E item that opens a folder. Items 7 and 8 are absent, so their buttons stay
+// hidden.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+void writeItems(const std::filesystem::path& data);
+
+}  // namespace launcher_data

@@ -1,0 +1,31 @@
+// Writes the launcher's demo data set: miramu-demo-data DATA_FOLDER. The folder is
+// replaced as a whole, and the same program always writes the same bytes.
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "button_faces.h"
+#include "items.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // Drawing text needs a GUI application, but never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const std::filesystem::path data = argv[1];
+    try {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        launcher_data::writeButtonFaces(data);
+        launcher_data::writeItems(data);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "miramu-demo-data: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
