@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "base/random.h"
+#include "base/run_options.h"
+#include "engine/el_sound.h"
+#include "rules/assets.h"
 #include "rules/game_state.h"
 #include "shots/attack_script.h"
+#include "shots/move_script.h"
 #include "shots/shot_patterns.h"
 #include "support/play_fixture.h"
 #include "support/reference_random.h"
@@ -474,6 +478,71 @@ TEST_F(ShotPatterns, RingsOverwriteTheOldestShot) {
     EXPECT_EQ(game.shot3DCursor, 1);
     EXPECT_EQ(game.shots3D[1].x, 120);
     EXPECT_EQ(game.shots3D[1].active, 1);
+}
+
+// The game's sounds on the dummy audio device, so that a test can tell which one plays.
+class ShotSounds : public PlayFixture {
+  protected:
+    void SetUp() override {
+        Options().headless = false;
+        ASSERT_EQ(elSound::Init(), 1);
+        data_.Write("data/long.wav", MakeWav(5000));
+        for (int32_t* sound : {&h3dSnd, &h2dSnd, &bombSnd})
+            *sound = elSound::LoadObject("./data/long.wav", 1);
+    }
+    static std::string Heard() {
+        std::string heard;
+        if (elSound::CopyPlaying(h3dSnd, 0)) heard += "h3d ";
+        if (elSound::CopyPlaying(h2dSnd, 0)) heard += "h2d ";
+        if (elSound::CopyPlaying(bombSnd, 0)) heard += "bomb ";
+        return heard;
+    }
+};
+
+// Patterns 1 .. 48 and 2D commands below 96 are heard; pauses, clears, the commands on all
+// shots and the bomb are silent. A shot that hits a living player plays the hit.
+TEST_F(ShotSounds, WhichCommandsAndHitsAreHeard) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        const char* heard;
+    };
+    auto threeD = [](int code) { return [code] { SpawnShot3DPattern(code); }; };
+    auto twoD = [](int code) { return [code] { SpawnShot2DPattern(code); }; };
+    auto hit2D = [](float hitTimer) {
+        return [hitTimer] {
+            game.hitTimer = hitTimer;
+            game.shots2D[0] = Shot2D{kPx, kPy, 0, 0, 0, 1};
+            RunMoveScript();
+        };
+    };
+    auto hit3D = [](float hitTimer) {
+        return [hitTimer] {
+            game.hitTimer = hitTimer;
+            game.shots3D[0] = Shot3D{kPx, kPy, 5, 0, 0, 0, 0, 1};
+            RunAttackScript();
+        };
+    };
+    const Case cases[] = {
+        {"3D 0", threeD(0), ""},       {"3D 1", threeD(1), "h3d "},
+        {"3D 48", threeD(48), "h3d "}, {"3D 49", threeD(49), ""},
+        {"3D -1", threeD(-1), ""},     {"2D 50", twoD(50), "h2d "},
+        {"2D 95", twoD(95), "h2d "},   {"2D 96", twoD(96), ""},
+        {"2D 99", twoD(99), ""},       {"bomb", twoD(100), ""},
+        {"2D 101", twoD(101), ""},     {"2D hit", hit2D(0), "bomb "},
+        {"3D hit", hit3D(0), "bomb "}, {"hit while exploding", hit2D(0.5f), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t sound : {h3dSnd, h2dSnd, bombSnd})
+            elSound::Stop(sound, -1);
+        for (Shot2D& shot : game.shots2D)
+            shot.active = 0;
+        for (Shot3D& shot : game.shots3D)
+            shot.active = 0;
+        c.action();
+        EXPECT_EQ(Heard(), c.heard);
+    }
 }
 
 }  // namespace
