@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -21,6 +22,9 @@ constexpr int kMinSampleRate = 1000;
 constexpr int kMaxSampleRate = 768000;
 constexpr int kMaxChannels = 32;
 constexpr int kIoBufferSize = 32768;
+// No single allocation of the library may be larger: chunk sizes in a corrupt header
+// otherwise become allocations of gigabytes.
+constexpr std::size_t kMaxLibraryAllocation = std::size_t{128} << 20;
 constexpr std::int64_t kDefaultFrameMs = 40;
 
 std::string errorText(int code) {
@@ -146,6 +150,7 @@ MediaDecoder::State::~State() {
 void MediaDecoder::State::openInput(const std::string& url) {
     // Bad files are reported through our own errors; the library's own chatter stays quiet.
     av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kMaxLibraryAllocation);
     format = avformat_alloc_context();
     packet = av_packet_alloc();
     frame = av_frame_alloc();

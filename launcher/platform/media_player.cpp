@@ -80,6 +80,10 @@ void MediaPlayer::setDisplayRect(const QRect& rect) {
     placeVideo();
 }
 
+MediaVideoWidget* MediaPlayer::videoWidget() const {
+    return videoWidget_;
+}
+
 void MediaPlayer::startPlaying() {
     ++command_;
     notify_ = true;

@@ -54,7 +54,7 @@ class MediaPlayer : public QObject {
     void setDisplayRect(const QRect& rect);
     QRect displayRect() const { return displayRect_; }
     // The widget showing the film; null until a film is shown.
-    MediaVideoWidget* videoWidget() const { return videoWidget_; }
+    MediaVideoWidget* videoWidget() const;
 
   signals:
     // The file that was played reached its natural end, and no command came since.

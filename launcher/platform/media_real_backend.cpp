@@ -34,7 +34,7 @@ MediaInfo RealMediaBackend::open(const QString& fileName) {
         throw MediaError(fileName, QString::fromStdString(error.what()));
     }
     output_ = nullptr;
-    if (decoder->hasAudio()) {
+    if (decoder->hasAudio() && sound_ == Sound::SharedDevice) {
         MediaAudioOutput& output = MediaAudioOutput::shared();
         if (output.available()) {
             decoder->enableAudio(output.format());

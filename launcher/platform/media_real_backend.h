@@ -17,7 +17,10 @@ class MediaAudioOutput;
 
 class RealMediaBackend final : public MediaBackend {
   public:
-    RealMediaBackend() = default;
+    // Silent plays every file as if there were no sound device: by the wall clock.
+    enum class Sound { SharedDevice, Silent };
+
+    explicit RealMediaBackend(Sound sound = Sound::SharedDevice) : sound_(sound) {}
     ~RealMediaBackend() override;
     RealMediaBackend(const RealMediaBackend&) = delete;
     RealMediaBackend& operator=(const RealMediaBackend&) = delete;
@@ -48,6 +51,7 @@ class RealMediaBackend final : public MediaBackend {
     std::int64_t clockMs() const;
     std::int64_t lockedClockMs() const;
 
+    const Sound sound_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::thread worker_;

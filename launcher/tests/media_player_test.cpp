@@ -1,9 +1,10 @@
 // The media player on real files, decoded for real and played through SDL's audio driver
 // (the test environment selects the silent `dummy` driver, which still takes samples at
-// the device's rate).
+// the device's rate), and again as without any sound device, by the wall clock.
 
 #include "platform/media_player.h"
 #include "platform/media_file_writer.h"
+#include "platform/media_real_backend.h"
 #include "platform/media_video_widget.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,18 @@ bool isBlue(const QImage& image) {
     return centre.blue() > 200 && centre.red() < 60 && centre.green() < 60;
 }
 
-class MediaPlayerTest : public ::testing::Test {
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+using Sound = RealMediaBackend::Sound;
+
+class MediaPlayerTest : public ::testing::TestWithParam<Sound> {
   protected:
+    MediaPlayerTest() : player_(std::make_unique<RealMediaBackend>(GetParam())) {}
+
     QString write(const QString& name, const MediaFileContent& content) {
         const QString path = dir_.filePath(name);
         writeMediaFile(path, content);
@@ -66,9 +77,7 @@ class MediaPlayerTest : public ::testing::Test {
 
     QString writeBytes(const QString& name, const QByteArray& bytes) {
         const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(path, bytes);
         return path;
     }
 
@@ -90,7 +99,7 @@ class MediaPlayerTest : public ::testing::Test {
     MediaPlayer player_;
 };
 
-TEST_F(MediaPlayerTest, WavPlaysFromStartToItsEndWithOneCompletion) {
+TEST_P(MediaPlayerTest, WavPlaysFromStartToItsEndWithOneCompletion) {
     openFile(writeTone("tone.wav", 1200));
     EXPECT_EQ(player_.length(), 1200);
     EXPECT_EQ(player_.mode(), MediaMode::Stopped);
@@ -107,7 +116,7 @@ TEST_F(MediaPlayerTest, WavPlaysFromStartToItsEndWithOneCompletion) {
     expectNaturalEnd(completions);
 }
 
-TEST_F(MediaPlayerTest, PauseHoldsThePositionAndPauseAgainResumes) {
+TEST_P(MediaPlayerTest, PauseHoldsThePositionAndPauseAgainResumes) {
     openFile(writeTone("tone.wav", 1500));
     QSignalSpy completions(&player_, &MediaPlayer::completed);
     player_.play();
@@ -125,7 +134,7 @@ TEST_F(MediaPlayerTest, PauseHoldsThePositionAndPauseAgainResumes) {
     expectNaturalEnd(completions);
 }
 
-TEST_F(MediaPlayerTest, SeekAndRewindStopAtTheNewPositionAndPlayGoesOnFromThere) {
+TEST_P(MediaPlayerTest, SeekAndRewindStopAtTheNewPositionAndPlayGoesOnFromThere) {
     openFile(writeTone("tone.wav", 2000));
     QSignalSpy completions(&player_, &MediaPlayer::completed);
     player_.play();
@@ -149,7 +158,7 @@ TEST_F(MediaPlayerTest, SeekAndRewindStopAtTheNewPositionAndPlayGoesOnFromThere)
     expectNaturalEnd(completions);
 }
 
-TEST_F(MediaPlayerTest, PlayingAtTheEndEndsAtOnce) {
+TEST_P(MediaPlayerTest, PlayingAtTheEndEndsAtOnce) {
     openFile(writeTone("tone.wav", 500));
     QSignalSpy completions(&player_, &MediaPlayer::completed);
     player_.seek(10000);
@@ -158,7 +167,7 @@ TEST_F(MediaPlayerTest, PlayingAtTheEndEndsAtOnce) {
     expectNaturalEnd(completions);
 }
 
-TEST_F(MediaPlayerTest, FilmWithSoundShowsItsPicturesInTheGivenPageAtItsOwnSize) {
+TEST_P(MediaPlayerTest, FilmWithSoundShowsItsPicturesInTheGivenPageAtItsOwnSize) {
     MediaFileContent content;
     content.frames = redThenBlue(1000, {64, 48});
     content.samples = tone(1000, 2);
@@ -182,7 +191,7 @@ TEST_F(MediaPlayerTest, FilmWithSoundShowsItsPicturesInTheGivenPageAtItsOwnSize)
     EXPECT_TRUE(isBlue(player_.videoWidget()->frame()));
 }
 
-TEST_F(MediaPlayerTest, SilentFilmFollowsTheWallClockInAStretchedRectangle) {
+TEST_P(MediaPlayerTest, SilentFilmFollowsTheWallClockInAStretchedRectangle) {
     MediaFileContent content;
     content.frames = redThenBlue(800, {32, 24});
     openFile(write("silent.avi", content));
@@ -204,7 +213,7 @@ TEST_F(MediaPlayerTest, SilentFilmFollowsTheWallClockInAStretchedRectangle) {
     EXPECT_TRUE(player_.videoWidget()->frame().isNull());
 }
 
-TEST_F(MediaPlayerTest, FileNameReadsBackAsSetWhileOpenResolvesCaseAndBackslashes) {
+TEST_P(MediaPlayerTest, FileNameReadsBackAsSetWhileOpenResolvesCaseAndBackslashes) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("Sounds"));
     writeTone("Sounds/Click.wav", 300);
     const QString asWritten = dir_.path() + "\\SOUNDS\\CLICK.WAV";
@@ -215,7 +224,7 @@ TEST_F(MediaPlayerTest, FileNameReadsBackAsSetWhileOpenResolvesCaseAndBackslashe
 }
 
 // A file whose sound stops before its header says ends cleanly when its samples run out.
-TEST_F(MediaPlayerTest, TruncatedWavEndsCleanlyAtItsLength) {
+TEST_P(MediaPlayerTest, TruncatedWavEndsCleanlyAtItsLength) {
     QFile whole(writeTone("whole.wav", 1000));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
@@ -224,6 +233,12 @@ TEST_F(MediaPlayerTest, TruncatedWavEndsCleanlyAtItsLength) {
     player_.play();
     expectNaturalEnd(completions);
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundOutputs, MediaPlayerTest,
+                         ::testing::Values(Sound::SharedDevice, Sound::Silent),
+                         [](const auto& info) {
+                             return info.param == Sound::Silent ? "Silent" : "Device";
+                         });
 
 struct BadFile {
     const char* label;
@@ -234,13 +249,16 @@ void PrintTo(const BadFile& file, std::ostream* out) {
     *out << file.label;
 }
 
-class MediaPlayerBadFileTest : public MediaPlayerTest,
-                               public ::testing::WithParamInterface<BadFile> {};
+class MediaPlayerBadFileTest : public ::testing::TestWithParam<BadFile> {
+  protected:
+    QTemporaryDir dir_;
+    MediaPlayer player_;
+};
 
 TEST_P(MediaPlayerBadFileTest, OpenRaisesAnErrorNamingTheFile) {
     const BadFile& bad = GetParam();
     const QString name = dir_.filePath("BAD.WAV");
-    if (!bad.bytes.isNull()) writeBytes("BAD.WAV", bad.bytes);
+    if (!bad.bytes.isNull()) writeFile(name, bad.bytes);
     player_.setFileName(name);
     try {
         player_.open();
