@@ -50,6 +50,10 @@ struct GoodCase {
     std::vector<uint16_t> expected;  // rows top to bottom
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadBmpGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(ReadBmpGood, ConvertsEveryPixelByTruncation) {
@@ -108,6 +112,10 @@ struct BadCase {
     const char* name;
     std::string bytes;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadBmpBad : public testing::TestWithParam<BadCase> {};
 

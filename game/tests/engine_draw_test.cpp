@@ -78,6 +78,10 @@ struct ClipCase {
     int fromX, fromY;  // the sprite pixel at the drawn area's top-left corner
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EngineDrawClipping : public EngineDraw, public testing::WithParamInterface<ClipCase> {};
 
 TEST_P(EngineDrawClipping, DrawsExactlyTheVisiblePart) {
@@ -222,6 +226,10 @@ struct RectCase {
     int lineWidth;
     std::vector<RectProbe> probes;
 };
+
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EngineDrawRect : public EngineDraw, public testing::WithParamInterface<RectCase> {};
 

@@ -37,6 +37,10 @@ struct DirectionCase {
     int32_t dirX, dirY;
 };
 
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+    *os << "rest (" << c.restX << ", " << c.restY << ") at (" << c.x << ", " << c.y << ")";
+}
+
 class EngineInputDirection : public EngineInput,
                              public testing::WithParamInterface<DirectionCase> {};
 

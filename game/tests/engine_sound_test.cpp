@@ -35,6 +35,10 @@ struct WavCase {
     std::string samples;
 };
 
+void PrintTo(const WavCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WavReading : public testing::TestWithParam<WavCase> {};
 
 TEST_P(WavReading, TakesFormatBlockAndSamplesOrFails) {
@@ -176,6 +180,10 @@ struct LoadFailure {
     std::optional<std::string> file;  // nullopt: no file at all
     std::string message;
 };
+
+void PrintTo(const LoadFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EngineSoundLoad : public EngineSound, public testing::WithParamInterface<LoadFailure> {};
 
