@@ -41,7 +41,7 @@ void MediaPlayer::play() {
 void MediaPlayer::pause() {
     switch (mode()) {
         case MediaMode::Playing:
-            ++command_;
+            // Not a new command for the notices: a file that ended just before stays due.
             backend_->pause();
             break;
         case MediaMode::Paused:
