@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "controls/image.h"
 #include "controls/tech_panel.h"
 #include "platform/data_error.h"
+#include "platform/fonts.h"
 #include "test_support.h"
 
 namespace {
@@ -145,6 +147,26 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     form.hide();
     form.show();  // shown again: no second start
     EXPECT_EQ(titles, 1);
+}
+
+TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {
+    InstallFontSubstitutes();
+    struct Case {
+        QString family;
+        QStringList acceptable;  // the named font where a desktop has it, else its stand-in
+    };
+    const Case cases[] = {
+        {ProportionalGothic(), {ProportionalGothic(), "IPAPGothic"}},
+        {FixedGothic(), {FixedGothic(), "IPAGothic"}},
+    };
+    for (const Case& c : cases) {
+        const QString used = QFontInfo(GothicFont(c.family, 12)).family();
+        EXPECT_TRUE(c.acceptable.contains(used)) << c.family.toStdString() << " -> "
+                                                  << used.toStdString();
+    }
+    const TForm1 form;
+    EXPECT_EQ(form.font().family(), ProportionalGothic());
+    EXPECT_EQ(form.font().pixelSize(), 12);
 }
 
 }  // namespace
