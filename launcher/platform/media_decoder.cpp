@@ -122,8 +122,9 @@ struct MediaDecoder::State {
 
     ~State();
     void openInput(const std::string& url);
-    void openStreams();
-    void measure();
+    bool openStreams();
+    void closeStreams();
+    bool measure();
     void decode(AVCodecContext* codec, const AVPacket* input, MediaDecodedChunk& chunk);
     void receiveAll(AVCodecContext* codec, MediaDecodedChunk& chunk);
     bool prepareResampler(const AVFrame& source);
@@ -167,49 +168,74 @@ void MediaDecoder::State::openInput(const std::string& url) {
     const int result = avformat_open_input(&format, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (result < 0) throw std::runtime_error(errorText(result));
-    const int info = avformat_find_stream_info(format, nullptr);
-    if (info < 0) throw std::runtime_error(errorText(info));
-    openStreams();
-    measure();
-}
-
-void MediaDecoder::State::openStreams() {
-    audioStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (audioStream >= 0) audioCodec = openCodec(format->streams[audioStream]);
-    if (!audioCodec) audioStream = -1;
-
-    videoStream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (videoStream >= 0) {
-        const AVStream* stream = format->streams[videoStream];
-        const bool still = stream->disposition & AV_DISPOSITION_ATTACHED_PIC;
-        if (!still && pictureSizeUsable(stream->codecpar->width, stream->codecpar->height)) {
-            videoCodec = openCodec(stream);
-        }
+    // The headers of WAV and AVI files describe their streams: the slower analysis of the
+    // file's first seconds runs only where a header leaves something open.
+    if (!openStreams() || !measure()) {
+        closeStreams();
+        const int info = avformat_find_stream_info(format, nullptr);
+        if (info < 0) throw std::runtime_error(errorText(info));
+        openStreams();
+        measure();
     }
-    if (!videoCodec) videoStream = -1;
-
     if (!audioCodec && !videoCodec) {
         throw std::runtime_error("no sound or pictures that can be decoded");
     }
 }
 
-void MediaDecoder::State::measure() {
+// True when every stream found could be opened and there is something to play.
+bool MediaDecoder::State::openStreams() {
+    bool complete = true;
+    audioStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audioStream >= 0) {
+        audioCodec = openCodec(format->streams[audioStream]);
+        complete = audioCodec != nullptr;
+    }
+    if (!audioCodec) audioStream = -1;
+
+    videoStream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoStream >= 0) {
+        const AVStream* stream = format->streams[videoStream];
+        if (!(stream->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+            if (pictureSizeUsable(stream->codecpar->width, stream->codecpar->height)) {
+                videoCodec = openCodec(stream);
+            }
+            complete = complete && videoCodec != nullptr;
+        }
+    }
+    if (!videoCodec) videoStream = -1;
+    return complete && (audioCodec || videoCodec);
+}
+
+void MediaDecoder::State::closeStreams() {
+    avcodec_free_context(&audioCodec);
+    avcodec_free_context(&videoCodec);
+    audioStream = -1;
+    videoStream = -1;
+}
+
+// True when the streams' headers give the length.
+bool MediaDecoder::State::measure() {
     std::int64_t longest = -1;
     for (const int index : {audioStream, videoStream}) {
         if (index < 0) continue;
         const AVStream* stream = format->streams[index];
         longest = std::max(longest, toMs(stream->duration, stream->time_base));
     }
-    if (longest < 0) longest = toMs(format->duration, AVRational{1, AV_TIME_BASE});
+    const bool fromHeaders = longest >= 0;
+    if (!fromHeaders) longest = toMs(format->duration, AVRational{1, AV_TIME_BASE});
     lengthMs = std::max<std::int64_t>(longest, 0);
 
     if (videoStream >= 0) {
-        AVRational rate = format->streams[videoStream]->avg_frame_rate;
-        if (rate.num <= 0 || rate.den <= 0) rate = format->streams[videoStream]->r_frame_rate;
+        const AVStream* stream = format->streams[videoStream];
+        AVRational rate = stream->avg_frame_rate;
+        if (rate.num <= 0 || rate.den <= 0) rate = stream->r_frame_rate;
+        // In an AVI file one tick of the picture stream is one picture.
+        if (rate.num <= 0 || rate.den <= 0) rate = av_inv_q(stream->time_base);
         if (rate.num > 0 && rate.den > 0) {
             frameMs = std::clamp<std::int64_t>(av_rescale(1000, rate.den, rate.num), 1, 1000);
         }
     }
+    return fromHeaders;
 }
 
 void MediaDecoder::State::decode(AVCodecContext* codec, const AVPacket* input,

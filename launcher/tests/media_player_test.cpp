@@ -240,6 +240,29 @@ INSTANTIATE_TEST_SUITE_P(SoundOutputs, MediaPlayerTest,
                              return info.param == Sound::Silent ? "Silent" : "Device";
                          });
 
+// A WAV written by a program that could not seek back says nothing of its data size.
+TEST(MediaPlayerLengthTest, WavWithAnOpenDataSizeStillHasItsLength) {
+    QTemporaryDir dir;
+    const QString written = dir.filePath("written.wav");
+    MediaFileContent content;
+    content.samples = tone(1000);
+    content.sampleRate = kRate;
+    writeMediaFile(written, content);
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("data");
+    ASSERT_GT(data, 0);
+    bytes.replace(data + 4, 4, QByteArray(4, '\xff'));
+    const QString streamed = dir.filePath("streamed.wav");
+    writeFile(streamed, bytes);
+
+    MediaPlayer player;
+    player.setFileName(streamed);
+    player.open();
+    EXPECT_EQ(player.length(), 1000);
+}
+
 struct BadFile {
     const char* label;
     QByteArray bytes;  // null: the file does not exist
