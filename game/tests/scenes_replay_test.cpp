@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -103,17 +102,20 @@ TEST_F(ReplayTest, LosingEveryLifeRecordsTheGameOver) {
                                "16 - *3000\n"
                                "16 Enter\n";
     ASSERT_EQ(Run(replay, 3 + 4 + 3 + 3000 + 1), 0);
-    const std::string log = ReadFile(data_.Root() / "point.txt");
-    std::smatch fields;
-    ASSERT_TRUE(std::regex_match(
-        log, fields, std::regex("STAGE 0 MAXCOMBO ([0-9]+) POINT ([0-9]+) N:SEFA M:STANDARD\r\n")))
-        << log;
+    // STAGE 0 MAXCOMBO m POINT p N:SEFA M:STANDARD, CR LF
+    std::istringstream record(ReadFile(data_.Root() / "point.txt"));
+    std::string stage, stageNo, maxComboLabel, maxCombo, pointLabel, point, name, mode, end;
+    record >> stage >> stageNo >> maxComboLabel >> maxCombo >> pointLabel >> point >> name >> mode;
+    std::getline(record, end);
+    EXPECT_EQ(stage + stageNo + maxComboLabel + pointLabel + name + mode,
+              "STAGE0MAXCOMBOPOINTN:SEFAM:STANDARD");
+    EXPECT_EQ(end, "\r");
     auto state = ReadState(data_.Root() / "state.txt");
     EXPECT_EQ(state["scene"], "2");
     EXPECT_EQ(state["lives"], "0");
-    EXPECT_EQ(state["maxCombo"], fields[1].str());
-    EXPECT_EQ(state["score"], fields[2].str());
-    EXPECT_GT(std::stoul(fields[2].str()), 0u) << "SEFA scored on the enemy meanwhile";
+    EXPECT_EQ(state["maxCombo"], maxCombo);
+    EXPECT_EQ(state["score"], point);
+    EXPECT_GT(std::stoul(point), 0u) << "SEFA scored on the enemy meanwhile";
 }
 
 }  // namespace
