@@ -29,7 +29,9 @@ int32_t ReadLastStageNo() {
     return TextToInt(text);
 }
 
-int32_t LoadSound(const char* name) { return elSound::LoadObject(name, 1); }
+int32_t LoadSound(const char* name) {
+    return elSound::LoadObject(name, 1);
+}
 
 }  // namespace
 
