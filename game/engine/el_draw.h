@@ -31,7 +31,7 @@ extern int32_t clipLeft, clipTop, clipRight, clipBottom;
 extern ObjectEntry objects[kObjectCount];
 
 // Set-up: window, surfaces, empty picture table, sound and joystick. 1, or 0 after a
-// reported failure.
+// reported failure. Without a window (`--headless`) the surfaces are real all the same.
 int Screen(int width, int height);
 void Clear();
 void Present();
