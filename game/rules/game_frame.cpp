@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kMaxScore = 4200000000u;
 constexpr int32_t kBombCommand = 100;
 
 // The difficulty mode speeds the whole game up or down: every motion and timer of play

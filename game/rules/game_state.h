@@ -35,6 +35,9 @@ struct Shot3D {
     int32_t active;
 };
 
+// Every frame clamps the score to this at its start.
+constexpr uint32_t kMaxScore = 4200000000u;
+
 constexpr int kPlayerShotCount = 50;
 constexpr int kSparkCount = 50;
 constexpr int kShot2DCount = 250;

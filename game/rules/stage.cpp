@@ -1,5 +1,7 @@
 #include "rules/stage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/conversions.h"
@@ -125,8 +127,11 @@ void StageEndTest() {
         StartStage();
         return;
     }
-    game.score += 6000000u * static_cast<uint32_t>(game.laserStock) +
-                  3000000u * static_cast<uint32_t>(game.lives);
+    // Saturating: near the top a wrapping sum would have left the player a few million
+    // points for clearing the game, and no frame clamps the score before the result.
+    const uint64_t bonus = 6000000ull * static_cast<uint32_t>(game.laserStock) +
+                           3000000ull * static_cast<uint32_t>(game.lives);
+    game.score = static_cast<uint32_t>(std::min<uint64_t>(game.score + bonus, UINT32_MAX));
     game.maxCombo +=
         300u * static_cast<uint32_t>(game.lives) + 600u * static_cast<uint32_t>(game.laserStock);
     EndGame();

@@ -141,6 +141,9 @@ bool EnterRoot(const std::string& root) {
 
 int RunGame(const RunOptions& options) {
     Options() = options;
+    scene = 0;
+    quitState = 0;
+    appActive = 0;
     if (!EnterRoot(options.root)) return 2;
     uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
     FrameSwitches switches(Options());

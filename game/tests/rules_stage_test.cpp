@@ -130,7 +130,10 @@ TEST_P(AllClearTest, BonusForEveryLaserAndLifeLeft) {
 INSTANTIATE_TEST_SUITE_P(Figures, AllClearTest,
                          ::testing::Values(AllClearCase{7, 15, 0, 0, 111000000, 11100},
                                            AllClearCase{0, 0, 1234, 56, 1234, 56},
-                                           AllClearCase{3, 1, 1000, 200, 15001000, 1700}));
+                                           AllClearCase{3, 1, 1000, 200, 15001000, 1700},
+                                           // saturates instead of wrapping to 6,032,704
+                                           AllClearCase{7, 15, 4190000000u, 0, 4294967295u,
+                                                        11100}));
 
 enum class StartedBy { CharacterSelect, StageSkipKey, StageEnd };
 

@@ -53,7 +53,6 @@ class ReplayTest : public ::testing::Test {
         options.replayFile = (data_.Root() / "replay.txt").string();
         options.stateFile = (data_.Root() / "state.txt").string();
         options.frames = frames;
-        quitState = 0;  // as in a fresh process: an earlier run in this one has quit
         return RunGame(options);
     }
 
