@@ -85,6 +85,17 @@ AVCodecContext* openCodec(const AVStream* stream) {
     return context;
 }
 
+// The scaler's vector code writes up to a few dozen bytes past the end of a row, so each
+// row of a picture it fills is padded to a whole block, and the buffer has a spare block.
+QImage paddedPicture(int width, int height) {
+    constexpr qsizetype kBlock = 64;
+    const qsizetype stride = (qsizetype{width} * 4 + kBlock - 1) / kBlock * kBlock;
+    void* pixels = av_malloc(static_cast<std::size_t>(stride * height + kBlock));
+    if (!pixels) return {};
+    return QImage(static_cast<uchar*>(pixels), width, height, stride, QImage::Format_RGB32, av_free,
+                  pixels);
+}
+
 bool pictureSizeUsable(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
@@ -335,7 +346,7 @@ void MediaDecoder::State::convertVideo(const AVFrame& source, MediaDecodedChunk&
         scaler, source.width, source.height, static_cast<AVPixelFormat>(source.format),
         source.width, source.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return;
-    QImage image(source.width, source.height, QImage::Format_RGB32);
+    QImage image = paddedPicture(source.width, source.height);
     if (image.isNull()) return;
     std::uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};

@@ -50,6 +50,7 @@ class Writer {
     Encoder video_;
     Encoder audio_;
     SwsContext* scaler_ = nullptr;
+    AVFrame* picture_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     bool fileOpen_ = false;
@@ -60,9 +61,10 @@ void Writer::create(const std::string& url) {
     av_log_set_level(AV_LOG_QUIET);
     check(avformat_alloc_output_context2(&format_, nullptr, nullptr, url.c_str()),
           "unknown container");
+    picture_ = av_frame_alloc();
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
-    if (!frame_ || !packet_) throw std::runtime_error("out of memory");
+    if (!picture_ || !frame_ || !packet_) throw std::runtime_error("out of memory");
     if (!content_.frames.empty()) addVideo();
     if (!content_.samples.empty()) addAudio();
     if (!video_.codec && !audio_.codec) throw std::runtime_error("nothing to write");
@@ -75,6 +77,7 @@ Writer::~Writer() {
     sws_freeContext(scaler_);
     av_packet_free(&packet_);
     av_frame_free(&frame_);
+    av_frame_free(&picture_);
     avformat_free_context(format_);
 }
 
@@ -151,6 +154,17 @@ void Writer::writePicture(std::size_t index) {
     if (image.size() != content_.frames.front().size()) {
         throw std::runtime_error("pictures differ in size");
     }
+    // The scaler reads and writes past the ends of rows: both sides get the library's own
+    // padded buffers.
+    av_frame_unref(picture_);
+    picture_->format = AV_PIX_FMT_RGB32;
+    picture_->width = image.width();
+    picture_->height = image.height();
+    check(av_frame_get_buffer(picture_, 0), "out of memory");
+    for (int row = 0; row < image.height(); ++row) {
+        std::memcpy(picture_->data[0] + static_cast<std::ptrdiff_t>(row) * picture_->linesize[0],
+                    image.constScanLine(row), static_cast<std::size_t>(image.width()) * 4);
+    }
     av_frame_unref(frame_);
     frame_->format = video_.codec->pix_fmt;
     frame_->width = video_.codec->width;
@@ -160,9 +174,8 @@ void Writer::writePicture(std::size_t index) {
                                    frame_->width, frame_->height, video_.codec->pix_fmt,
                                    SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!scaler_) throw std::runtime_error("cannot convert pictures");
-    const std::uint8_t* source[4] = {image.constBits(), nullptr, nullptr, nullptr};
-    const int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(scaler_, source, strides, 0, image.height(), frame_->data, frame_->linesize);
+    sws_scale(scaler_, picture_->data, picture_->linesize, 0, image.height(), frame_->data,
+              frame_->linesize);
     frame_->pts = static_cast<std::int64_t>(index);
     encode(video_, frame_);
 }

@@ -193,7 +193,7 @@ TEST_P(MediaPlayerTest, FilmWithSoundShowsItsPicturesInTheGivenPageAtItsOwnSize)
 
 TEST_P(MediaPlayerTest, SilentFilmFollowsTheWallClockInAStretchedRectangle) {
     MediaFileContent content;
-    content.frames = redThenBlue(800, {32, 24});
+    content.frames = redThenBlue(800, {33, 25});
     openFile(write("silent.avi", content));
     EXPECT_EQ(player_.length(), 800);
 
