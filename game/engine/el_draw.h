@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -53,5 +54,16 @@ void StretchIntoBuffer(int slot, int srcLeft, int srcTop, int srcRight, int srcB
 platform::Surface* BackSurface();
 // Test hook: every surface reports its contents lost, as after a display switch.
 void MarkAllSurfacesLost();
+
+// Benchmarks take a frame apart: with a trace set, every drawing call (clear, draw,
+// rectangle, stretch, present) is recorded with its arguments; with drawing off, the calls
+// change nothing, so that the rules can be timed alone. A recorded call can be replayed.
+struct DrawCall {
+    enum class Kind { Clear, Object, Rect, Stretch, Present } kind;
+    int32_t args[9];
+};
+void SetDrawTrace(std::vector<DrawCall>* trace);
+void SetDrawingEnabled(bool enabled);
+void Replay(const DrawCall& call);
 
 }  // namespace elDraw

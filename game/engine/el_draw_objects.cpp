@@ -106,6 +106,8 @@ void SetClip(int left, int top, int right, int bottom) {
 
 // The right and bottom edges are clipped before the left and top ones move x and y.
 void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom) {
+    if (!detail::Traced(DrawCall::Kind::Object, {x, y, slot, srcLeft, srcTop, srcRight, srcBottom}))
+        return;
     platform::Surface* target = BackSurface();
     const platform::Surface* source = PictureOf(slot);
     if (target == nullptr || source == nullptr) return;
@@ -137,6 +139,9 @@ void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, i
 // (right - 1, bottom - 1); the inside is filled. A width below 1 draws a 1-pixel outline.
 void DrawRect(int left, int top, int right, int bottom, int32_t fillColour, int32_t lineColour,
               int lineWidth) {
+    if (!detail::Traced(DrawCall::Kind::Rect,
+                        {left, top, right, bottom, fillColour, lineColour, lineWidth}))
+        return;
     platform::Surface* target = BackSurface();
     if (target == nullptr) return;
     if (left > right) std::swap(left, right);
@@ -156,6 +161,9 @@ void DrawRect(int left, int top, int right, int bottom, int32_t fillColour, int3
 
 void StretchIntoBuffer(int slot, int srcLeft, int srcTop, int srcRight, int srcBottom, int width,
                        int height) {
+    if (!detail::Traced(DrawCall::Kind::Stretch,
+                        {slot, srcLeft, srcTop, srcRight, srcBottom, width, height}))
+        return;
     platform::Surface* buffer = objects[kBufferSlot].surface.get();
     const platform::Surface* source = PictureOf(slot);
     if (buffer == nullptr || source == nullptr || width <= 0 || height <= 0) return;

@@ -77,12 +77,14 @@ int Screen(int width, int height) {
 }
 
 void Clear() {
+    if (!detail::Traced(DrawCall::Kind::Clear, {})) return;
     if (back) back->Fill(0);
 }
 
 // A lost window texture or back buffer costs this frame; the restore brings the pictures
 // back for the next one.
 void Present() {
+    if (!detail::Traced(DrawCall::Kind::Present, {})) return;
     if (!back) return;
     if (platform::TakeDisplayLostNotice() || back->IsLost()) {
         Restore();

@@ -92,14 +92,26 @@ bool Surface::BlitScaled(const Surface& source, const Rect& sourceRect, const Re
     const int64_t destHeight = int64_t{destRect.bottom} - destRect.top;
     const int firstX = std::max(destRect.left, 0), lastX = std::min(destRect.right, Width());
     const int firstY = std::max(destRect.top, 0), lastY = std::min(destRect.bottom, Height());
+    // Source column of each destination column: floor(dx * sourceWidth / destWidth), kept
+    // as a quotient and remainder that grow by one step per column instead of dividing.
+    const int64_t firstDx = firstX - destRect.left;
+    const int64_t columnStep = sourceWidth / destWidth, remainderStep = sourceWidth % destWidth;
     for (int y = firstY; y < lastY; ++y) {
         const int64_t dy = int64_t{y} - destRect.top;
-        const uint16_t* from = source.Row(sourceRect.top + int(dy * sourceHeight / destHeight));
+        const uint16_t* from =
+            source.Row(sourceRect.top + int(dy * sourceHeight / destHeight)) + sourceRect.left;
         uint16_t* to = Row(y);
+        int64_t column = firstDx * sourceWidth / destWidth;
+        int64_t remainder = firstDx * sourceWidth % destWidth;
         for (int x = firstX; x < lastX; ++x) {
-            const int64_t dx = int64_t{x} - destRect.left;
-            const uint16_t pixel = from[sourceRect.left + int(dx * sourceWidth / destWidth)];
+            const uint16_t pixel = from[column];
             if (!keyed || pixel != source.key_) to[x] = pixel;
+            column += columnStep;
+            remainder += remainderStep;
+            if (remainder >= destWidth) {
+                remainder -= destWidth;
+                ++column;
+            }
         }
     }
     return true;
