@@ -4,31 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
-#include "base/program_folder.h"
 #include "shell/game_program.h"
 #include "support/test_game.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& path) {
-    std::map<std::string, std::string> state;
-    std::istringstream lines(ReadFile(path));
-    std::string name, value;
-    while (lines >> name >> value)
-        state[name] = value;
-    return state;
-}
 
 // STANDARD and the middle character (PORIKA); then sweeps left and right under the enemy
 // with a laser and a bomb in every sweep: stage 0 falls, stage 1 ends the game, and the
@@ -44,12 +24,8 @@ std::string DemoReplay() {
 }
 
 TEST(DemoStage, ReplayPlaysStageZeroToTheResultAndItsRecord) {
-    const auto demoData = std::filesystem::path(ProgramFolder()) / "data";
-    ASSERT_TRUE(std::filesystem::exists(demoData / "stage0.da1"))
-        << "the build writes the demo data";
     TestDataFolder folder(4);
-    for (const auto& entry : std::filesystem::directory_iterator(demoData))
-        folder.Write("data/" + entry.path().filename().string(), ReadFile(entry.path()));
+    ASSERT_TRUE(folder.CopyDemoData()) << "the build writes the demo data";
     folder.Write("replay.txt", DemoReplay());
 
     const auto working = std::filesystem::current_path();
@@ -62,9 +38,9 @@ TEST(DemoStage, ReplayPlaysStageZeroToTheResultAndItsRecord) {
     std::filesystem::current_path(working);
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(ReadFile(folder.Root() / "point.txt"),
+    EXPECT_EQ(ReadFileBytes(folder.Root() / "point.txt"),
               "STAGE 1 MAXCOMBO 1121 POINT 1628894 N:PORIKA M:STANDARD\r\n");
-    auto state = ReadState(folder.Root() / "state.txt");
+    auto state = ReadStateFile(folder.Root() / "state.txt");
     EXPECT_EQ(state["scene"], "2");  // back on the title
     EXPECT_EQ(state["lastStageNo"], "4");
     EXPECT_EQ(state["stageNo"], "1");

@@ -15,22 +15,6 @@
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& path) {
-    std::map<std::string, std::string> values;
-    std::istringstream lines(ReadFile(path));
-    std::string name, value;
-    while (lines >> name >> value)
-        values[name] = value;
-    return values;
-}
-
 // Title, STANDARD (the middle row), then a character chosen with the arrows, into play.
 constexpr const char* kMenus =
     "zorban-replay 1\n"
@@ -73,9 +57,9 @@ TEST_F(ReplayTest, ClearingTheLastStageRecordsTheAllClear) {
                                "16 Enter\n"
                                "16 - *2\n";
     ASSERT_EQ(Run(replay, 3 + 4 + 3 + 400 + 3), 0);
-    EXPECT_EQ(ReadFile(data_.Root() / "point.txt"),
+    EXPECT_EQ(ReadFileBytes(data_.Root() / "point.txt"),
               "STAGE 0 MAXCOMBO 3840 POINT 33015960 N:TERUNA M:STANDARD\r\n");
-    auto state = ReadState(data_.Root() / "state.txt");
+    auto state = ReadStateFile(data_.Root() / "state.txt");
     EXPECT_EQ(state["scene"], "2");
     EXPECT_EQ(state["score"], "33015960");
     EXPECT_EQ(state["maxCombo"], "3840");
@@ -102,14 +86,14 @@ TEST_F(ReplayTest, LosingEveryLifeRecordsTheGameOver) {
                                "16 Enter\n";
     ASSERT_EQ(Run(replay, 3 + 4 + 3 + 3000 + 1), 0);
     // STAGE 0 MAXCOMBO m POINT p N:SEFA M:STANDARD, CR LF
-    std::istringstream record(ReadFile(data_.Root() / "point.txt"));
+    std::istringstream record(ReadFileBytes(data_.Root() / "point.txt"));
     std::string stage, stageNo, maxComboLabel, maxCombo, pointLabel, point, name, mode, end;
     record >> stage >> stageNo >> maxComboLabel >> maxCombo >> pointLabel >> point >> name >> mode;
     std::getline(record, end);
     EXPECT_EQ(stage + stageNo + maxComboLabel + pointLabel + name + mode,
               "STAGE0MAXCOMBOPOINTN:SEFAM:STANDARD");
     EXPECT_EQ(end, "\r");
-    auto state = ReadState(data_.Root() / "state.txt");
+    auto state = ReadStateFile(data_.Root() / "state.txt");
     EXPECT_EQ(state["scene"], "2");
     EXPECT_EQ(state["lives"], "0");
     EXPECT_EQ(state["maxCombo"], maxCombo);

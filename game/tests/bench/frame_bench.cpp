@@ -3,12 +3,8 @@
 // (the frame's recorded drawing calls replayed), and its keyed sprite draws alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
-#include "base/program_folder.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "rules/game_state.h"
@@ -17,20 +13,10 @@
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 // The demo data beside the benchmark (the build writes it there), in a folder of its own.
 std::unique_ptr<TestDataFolder> DemoData() {
-    auto data = std::make_unique<TestDataFolder>(4, std::vector<uint8_t>(5, 255));
-    for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder() + "data")) {
-        const auto name = entry.path().filename().string();
-        if (name != "bshp.dat") data->Write("data/" + name, ReadFile(entry.path()));
-    }
+    auto data = std::make_unique<TestDataFolder>(4);
+    data->CopyDemoData();
     return data;
 }
 

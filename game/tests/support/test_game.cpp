@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "base/error_box.h"
 #include "base/program_folder.h"
@@ -21,7 +22,8 @@
 namespace {
 
 void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 std::filesystem::path MakeTempFolder() {
@@ -38,12 +40,12 @@ struct PictureFile {
 
 // Real sizes, so that every region the game draws lies inside its picture.
 constexpr PictureFile kPictures[] = {
-    {"start.bmp", 320, 240, 0x203060},    {"selemode.bmp", 320, 240, 0x306020},
-    {"opening.bmp", 320, 240, 0x602030},  {"stage1.bmp", 240, 240, 0x404080},
-    {"chips2.bmp", 100, 260, 0xC0C040},   {"chips.bmp", 40, 265, 0xE0E0E0},
+    {"start.bmp", 320, 240, 0x203060},   {"selemode.bmp", 320, 240, 0x306020},
+    {"opening.bmp", 320, 240, 0x602030}, {"stage1.bmp", 240, 240, 0x404080},
+    {"chips2.bmp", 100, 260, 0xC0C040},  {"chips.bmp", 40, 265, 0xE0E0E0},
     {"tlop.bmp", 320, 160, 0x8080FF},
 };
-constexpr const char* kSounds[] = {"shot", "hit", "bomb", "h2d", "loop",
+constexpr const char* kSounds[] = {"shot", "hit", "bomb",  "h2d",  "loop",
                                    "h3d",  "x",   "music", "lazer"};
 
 }  // namespace
@@ -63,7 +65,8 @@ std::string MakeBmp(int width, int height, const std::function<uint32_t(int x, i
     PutLittleEndian(bmp, height, 4);
     PutLittleEndian(bmp, 1, 2);
     PutLittleEndian(bmp, 24, 2);
-    for (int i = 0; i < 6; ++i) PutLittleEndian(bmp, 0, 4);
+    for (int i = 0; i < 6; ++i)
+        PutLittleEndian(bmp, 0, 4);
     for (int row = 0; row < height; ++row) {  // bottom row first
         for (int x = 0; x < width; ++x)
             PutLittleEndian(bmp, colourAt(x, height - 1 - row), 3);  // B, G, R
@@ -101,8 +104,25 @@ std::string MakeWav(int milliseconds) {
     PutLittleEndian(wav, 16, 2);
     wav += "data";
     PutLittleEndian(wav, samples * 2, 4);
-    for (int i = 0; i < samples; ++i) PutLittleEndian(wav, (i / 25) % 2 ? 2000 : -2000, 2);
+    for (int i = 0; i < samples; ++i)
+        PutLittleEndian(wav, (i / 25) % 2 ? 2000 : -2000, 2);
     return wav;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::map<std::string, std::string> ReadStateFile(const std::filesystem::path& path) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(ReadFileBytes(path));
+    std::string name, value;
+    while (lines >> name >> value)
+        values[name] = value;
+    return values;
 }
 
 TestDataFolder::TestDataFolder(int lastStage, std::vector<uint8_t> hitPoints)
@@ -110,7 +130,8 @@ TestDataFolder::TestDataFolder(int lastStage, std::vector<uint8_t> hitPoints)
     for (const auto& picture : kPictures)
         Write(std::string("data/") + picture.name,
               MakeBmp(picture.width, picture.height, picture.colour));
-    for (const char* sound : kSounds) Write(std::string("data/") + sound + ".wav", MakeWav(50));
+    for (const char* sound : kSounds)
+        Write(std::string("data/") + sound + ".wav", MakeWav(50));
     const int twoDigits = lastStage % 100;
     Write("data/stageno.txt", std::string{static_cast<char>('0' + twoDigits / 10),
                                           static_cast<char>('0' + twoDigits % 10)});
@@ -136,6 +157,14 @@ void TestDataFolder::Write(const std::string& relativePath, const std::string& b
 
 void TestDataFolder::Write(const std::string& relativePath, const std::vector<uint8_t>& bytes) {
     Write(relativePath, std::string(bytes.begin(), bytes.end()));
+}
+
+bool TestDataFolder::CopyDemoData() {
+    const auto demoData = std::filesystem::path(ProgramFolder()) / "data";
+    if (!std::filesystem::exists(demoData / "stageno.txt")) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(demoData))
+        Write("data/" + entry.path().filename().string(), ReadFileBytes(entry.path()));
+    return true;
 }
 
 void TestDataFolder::Remove(const std::string& relativePath) {
@@ -179,7 +208,8 @@ void HeadlessGame::Frame(platform::InputSet inputs, uint32_t stepMs) {
 }
 
 void HeadlessGame::Frames(int count, platform::InputSet inputs, uint32_t stepMs) {
-    for (int i = 0; i < count; ++i) Frame(inputs, stepMs);
+    for (int i = 0; i < count; ++i)
+        Frame(inputs, stepMs);
 }
 
 void HeadlessGame::StartGame(int32_t gameMode, int32_t character) {

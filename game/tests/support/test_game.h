@@ -29,8 +29,13 @@ std::optional<TracedPoint> TracePixel(uint16_t pixel);
 // A 16-bit mono PCM WAV of `milliseconds` of a quiet tone.
 std::string MakeWav(int milliseconds);
 
+// The whole content of a file ("" when it cannot be read).
+std::string ReadFileBytes(const std::filesystem::path& path);
+// A --state file as name -> value.
+std::map<std::string, std::string> ReadStateFile(const std::filesystem::path& path);
+
 class TestDataFolder {
-public:
+  public:
     // Every picture and sound the game loads (pictures of their real sizes, in distinct
     // non-black colours), "stageno.txt" with `lastStage` as two digits, "bshp.dat" with
     // `hitPoints`, and an empty attack and move script plus a picture for each stage.
@@ -44,15 +49,18 @@ public:
     void Write(const std::string& relativePath, const std::string& bytes);
     void Write(const std::string& relativePath, const std::vector<uint8_t>& bytes);
     void Remove(const std::string& relativePath);
+    // Replaces the data folder's files by the generated demo data beside the test program
+    // (false when the build has not written it).
+    bool CopyDemoData();
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 // The game started headless on a data folder (program folder and working folder), with a
 // fixed seed. Frames run through the real scene handlers and engine.
 class HeadlessGame {
-public:
+  public:
     explicit HeadlessGame(const TestDataFolder& data, uint32_t seed = 1);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
@@ -77,7 +85,7 @@ public:
     // The error texts reported since the game started.
     const std::vector<std::string>& Errors() const { return errors_; }
 
-private:
+  private:
     std::filesystem::path previousFolder_;
     std::vector<std::string> errors_;
 };
