@@ -27,6 +27,11 @@ QString WithSeparator(const QString& folder) {
     return folder.endsWith('/') ? folder : folder + '/';
 }
 
+QuestionAnswerer& InstalledAnswerer() {
+    static QuestionAnswerer answerer;
+    return answerer;
+}
+
 }  // namespace
 
 QString ApplicationTitle() {
@@ -104,8 +109,18 @@ void SetBusyCursor(bool on) {
 }
 
 bool AskYesNo(const QString& question) {
+    if (InstalledAnswerer()) return InstalledAnswerer()(question);
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    QApplication::restoreOverrideCursor();
+    return yes;
+}
+
+QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer) {
+    QuestionAnswerer previous = std::move(InstalledAnswerer());
+    InstalledAnswerer() = std::move(answerer);
+    return previous;
 }

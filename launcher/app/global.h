@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class PictureHolder;
 
 // What every screen of the launcher shares: the application title, the folders, the
@@ -42,5 +44,12 @@ QImage LoadBitmapFile(const QString& fileName, BitmapKind kind);
 // one completes). Both let pending events through.
 void SetBusyCursor(bool on);
 
-// A box with the question, Yes and No (No the default), the question icon and the title.
+// A box with the question, Yes and No (No the default), the question icon and the title,
+// or the answerer installed by SetQuestionAnswerer. The pointer is an arrow over the box,
+// even while a screen change shows the hourglass.
 bool AskYesNo(const QString& question);
+
+// Replaces how questions are answered (tests answer them instead of a person); returns the
+// answerer that was installed. An empty function restores the box.
+using QuestionAnswerer = std::function<bool(const QString& question)>;
+QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer);

@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,6 +14,7 @@
 #include "controls/tech_panel.h"
 #include "platform/error_boundary.h"
 #include "platform/fonts.h"
+#include "platform/media_player.h"
 
 namespace {
 
@@ -21,10 +23,12 @@ constexpr int kWatchdogIntervalMs = 1000;
 // The timers of the finale and the music player; every screen change but quitting stops
 // them.
 constexpr int kFirstScreenTimer = 7;
+// The gallery's face blinking, which every tagged content-screen button stops.
+constexpr int kBlinkTimer = 5;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
@@ -36,8 +40,12 @@ TForm1::TForm1(QWidget* parent)
     CreateBufferPanel();
     CreateTimers();
     Form2 = new TForm2(this);
+    MP = media ? new MediaPlayer(std::move(media), this) : new MediaPlayer(this);
+    MP->setVideoWindow(Pages[kPageBook]);
+    connect(MP, &MediaPlayer::completed, this, [this] { RunGuarded([this] { MPNotify(); }); });
     for (const ScreenCode code : kScreenCodes)
         screenActions_[code] = nullptr;
+    SetScreenAction(kScreenQuit, [this] { close(); });
     screens_ = CreateScreens(*this);
     PlaceOnScreen();
 }
@@ -80,7 +88,9 @@ void TForm1::CreateTimers() {
     for (int k = 0; k < kTimerCount; ++k) {
         T[k] = new QTimer(this);
         T[k]->setObjectName(QStringLiteral("T%1").arg(k));
+        connect(T[k], &QTimer::timeout, this, [this, k] { RunTimer(k); });
     }
+    SetTimerSlot(kWatchdogTimer, [this] { T0Timer(); });
     T[kWatchdogTimer]->start(kWatchdogIntervalMs);
 }
 
@@ -96,7 +106,60 @@ void TForm1::SetScreenAction(ScreenCode code, std::function<void()> action) {
 }
 
 void TForm1::SetTimerSlot(int timer, std::function<void()> tick) {
-    connect(T[timer], &QTimer::timeout, this, [tick = std::move(tick)] { RunGuarded(tick); });
+    timerTicks_[timer] = std::move(tick);
+}
+
+void TForm1::RunTimer(int timer) {
+    // A copy: the tick may install another one while it runs.
+    const std::function<void()> tick = timerTicks_[timer];
+    if (tick) RunGuarded(tick);
+}
+
+void TForm1::ShowPage(Page page) {
+    Pages[page]->show();
+    for (int k = 0; k < kPageCount; ++k) {
+        if (k != page) Pages[k]->hide();
+    }
+}
+
+void TForm1::PlayFile(const QString& fileName) {
+    MP->close();
+    MP->setFileName(fileName);
+    MP->open();
+    MP->play();
+}
+
+void TForm1::ReplayFromStart() {
+    MP->rewind();
+    MP->play();
+}
+
+void TForm1::MPNotify() {
+    if (MP->mode() != MediaMode::Stopped) return;
+    Router.Route(MP->fileName());
+}
+
+// A lost completion notice costs at most a second: while the player stands stopped after
+// a play, the router runs again every tick.
+void TForm1::T0Timer() {
+    if (MP->mode() == MediaMode::Stopped && MP->notify()) MPNotify();
+}
+
+void TForm1::SetItemReader(int type, std::function<void(int item)> reader) {
+    itemReaders_[type] = std::move(reader);
+}
+
+void TForm1::ReadItem(int item) {
+    const int type = ItemType[item];
+    if (type < 1 || type > kTypeCount || !itemReaders_[type]) return;
+    const std::function<void(int)> reader = itemReaders_[type];
+    reader(item);
+}
+
+void TForm1::BtMouseUp(PlainPanel* sender, const MouseArgs& args) {
+    if (args.button != Qt::LeftButton) return;
+    if (T[kBlinkTimer]->isActive()) T[kBlinkTimer]->stop();
+    ShowScreen(sender->Tag());
 }
 
 void TForm1::ShowScreen(int code) {
@@ -127,6 +190,10 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     RunGuarded([this] { FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->setAccepted(AskYesNo(QStringLiteral("終了しますか？")));
 }
 
 void TForm1::FormShow() {

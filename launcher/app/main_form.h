@@ -10,11 +10,15 @@
 #include <memory>
 #include <vector>
 
+#include "app/completion_router.h"
 #include "app/item_types.h"
 #include "app/screen.h"
 #include "app/screen_codes.h"
+#include "controls/plain_panel.h"
+#include "platform/media_backend.h"
 
 class MediaPlayer;
+class QCloseEvent;
 class QTimer;
 class TForm2;
 class TGifAnimation;
@@ -42,7 +46,8 @@ class TForm1 : public QWidget {
     static constexpr int kWidth = 600;
     static constexpr int kHeight = 420;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // Without a media backend the player plays through the real decoder and sound device.
+    explicit TForm1(QWidget* parent = nullptr, std::unique_ptr<MediaBackend> media = nullptr);
     ~TForm1() override;
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
@@ -51,8 +56,34 @@ class TForm1 : public QWidget {
     // cursor up until the next ShowScreen completes.
     void ShowScreen(int code);
     void SetScreenAction(ScreenCode code, std::function<void()> action);
-    // Runs `tick` inside the error boundary each time timer T[timer] fires.
+    // Runs `tick` inside the error boundary each time timer T[timer] fires (replacing the
+    // tick it had).
     void SetTimerSlot(int timer, std::function<void()> tick);
+    // Runs timer T[timer]'s tick once, exactly as its timeout does.
+    void RunTimer(int timer);
+
+    // Shows page k first, then hides every other page, so that the window never shows
+    // the form's own background in between.
+    void ShowPage(Page page);
+
+    // The one way a sound or film starts: close, set the file name (kept exactly as given,
+    // for the completion router), open, play without waiting. A missing file raises
+    // MediaError, which abandons the caller.
+    void PlayFile(const QString& fileName);
+    // The file that is open, from its start again, without closing it.
+    void ReplayFromStart();
+    // The completion router: acts only when the player is stopped (a closed player is not).
+    void MPNotify();
+    CompletionRouter Router;
+
+    // How a content type reads an item's folder on the item's first choice. The reader sets
+    // ItemLoaded[item] itself; a type without a reader reads nothing.
+    void SetItemReader(int type, std::function<void(int item)> reader);
+    void ReadItem(int item);
+
+    // The release handler of every content-screen button with a Tag: the gallery's blinking
+    // stops, then the tag goes to ShowScreen.
+    void BtMouseUp(PlainPanel* sender, const MouseArgs& args);
     // Brings the window to the front, as another copy of the launcher asks.
     void BringToFront();
 
@@ -73,8 +104,8 @@ class TForm1 : public QWidget {
     TGifAnimation* ILLAnime;
     // T0 runs every 1000 ms from the start; the others are started with their interval.
     std::array<QTimer*, kTimerCount> T{};
-    // The one media player every sound and film goes through; null until it is wired in.
-    MediaPlayer* MP = nullptr;
+    // The one media player every sound and film goes through; films appear on P4.
+    MediaPlayer* MP;
     // The picture viewer, created hidden.
     TForm2* Form2;
 
@@ -90,6 +121,8 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Closing is allowed only when the user confirms the quit question.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreatePages();
@@ -97,8 +130,11 @@ class TForm1 : public QWidget {
     void CreateTimers();
     void PlaceOnScreen();
     void FormShow();
+    void T0Timer();
 
     std::map<int, std::function<void()>> screenActions_;
+    std::array<std::function<void()>, kTimerCount> timerTicks_;
+    std::array<std::function<void(int item)>, kTypeCount + 1> itemReaders_;
     std::vector<std::unique_ptr<Screen>> screens_;
     bool shown_ = false;
 };

@@ -22,6 +22,12 @@ enum ScreenCode : int {
     kScreenQuit = 999,
 };
 
+// The screen that opens each content type 1 ... 5 (A ... E); an item without a type gets
+// code 0, on which ShowScreen does nothing.
+inline constexpr int TypeScreen[] = {
+    0, kScreenGallery, kScreenBook, kScreenShow, kScreenMusic, kScreenStarter,
+};
+
 // Every code above, in the order of the table.
 inline constexpr ScreenCode kScreenCodes[] = {
     kScreenTitle,           kScreenLogo,         kScreenMenu,

@@ -19,6 +19,7 @@
 #include "controls/tech_panel.h"
 #include "platform/data_error.h"
 #include "platform/fonts.h"
+#include "platform/media_player.h"
 #include "test_support.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST(MainForm, AsDesigned) {
     EXPECT_EQ(form.T[0]->interval(), 1000);
     for (int k = 1; k < TForm1::kTimerCount; ++k)
         EXPECT_FALSE(form.T[k]->isActive()) << k;
-    EXPECT_EQ(form.MP, nullptr);
+    ASSERT_NE(form.MP, nullptr);
+    EXPECT_EQ(form.MP->videoWindow(), form.Pages[TForm1::kPageBook]);
 }
 
 TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
@@ -54,11 +56,12 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
         std::set<int> stillRunning;
     };
     const Case cases[] = {
-        {kScreenMenu, {0, 1, 2, 3, 4, 5, 6}},
+        {kScreenBook, {0, 1, 2, 3, 4, 5, 6}},
         {kScreenFinale, {0, 1, 2, 3, 4, 5, 6}},
         {42, {0, 1, 2, 3, 4, 5, 6}},  // no action, but the timers stop all the same
         {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
+    const AnsweredQuestions stay(false);
     for (const Case& c : cases) {
         TForm1 form;
         for (QTimer* timer : form.T)
@@ -102,7 +105,7 @@ TEST(MainForm, AFailingScreenLeavesTheHourglassUntilTheNextOneCompletes) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
 
     RunGuarded([&] { form.ShowScreen(kScreenGallery); });
-    form.ShowScreen(kScreenMenu);
+    form.ShowScreen(kScreenBook);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -149,6 +152,100 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     EXPECT_EQ(titles, 1);
 }
 
+TEST(MainForm, ClosingAsksTheQuitQuestionAndClosesOnlyOnYes) {
+    struct Case {
+        const char* way;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"code 999", false}, {"code 999", true}, {"close box", false}, {"close box", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.way << ", answer " << c.answer);
+        TForm1 form;
+        form.SetScreenAction(kScreenTitle, [] {});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const AnsweredQuestions answers(c.answer);
+        if (QString(c.way) == "code 999") {
+            form.ShowScreen(kScreenQuit);
+        } else {
+            form.close();
+        }
+        EXPECT_EQ(answers.asked, QStringList{"終了しますか？"});
+        EXPECT_EQ(form.isVisible(), !c.answer);
+    }
+}
+
+TEST(MainForm, BtMouseUpStopsTheBlinkingAndPassesItsTagOnLeftReleaseOnly) {
+    TForm1 form;
+    form.SetScreenAction(kScreenTitle, [] {});
+    auto* button = new TTechPanel(form.Pages[TForm1::kPageBook]);
+    button->setGeometry(10, 10, 40, 20);
+    button->SetTag(kScreenBookNext);
+    button->OnMouseUp = [&form](PlainPanel* sender, const MouseArgs& args) {
+        form.BtMouseUp(sender, args);
+    };
+    int nextPages = 0;
+    form.SetScreenAction(kScreenBookNext, [&] { ++nextPages; });
+    form.ShowPage(TForm1::kPageBook);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    struct Case {
+        Qt::MouseButton button;
+        int pages;
+        bool blinking;
+    };
+    const Case cases[] = {{Qt::RightButton, 0, true}, {Qt::LeftButton, 1, false}};
+    for (const Case& c : cases) {
+        nextPages = 0;
+        form.T[5]->start(50);
+        QTest::mouseClick(button, c.button, {}, QPoint(5, 5));
+        EXPECT_EQ(nextPages, c.pages) << c.button;
+        EXPECT_EQ(form.T[5]->isActive(), c.blinking) << c.button;
+    }
+}
+
+// Watches the pages' show events: when the new page appears, the old one must still be up,
+// so that the form's own background never shows in between.
+class PageWatch : public QObject {
+  public:
+    explicit PageWatch(const TForm1& form) : form_(form) {}
+    QStringList visibleWhenShown;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QStringList visible;
+            for (const TTechPanel* page : form_.Pages) {
+                if (page->isVisible() && page != watched) visible << page->objectName();
+            }
+            visibleWhenShown << watched->objectName() + ": " + visible.join(',');
+        }
+        return false;
+    }
+
+  private:
+    const TForm1& form_;
+};
+
+TEST(MainForm, ShowPageShowsTheNewPageBeforeHidingTheOthers) {
+    TForm1 form;
+    form.SetScreenAction(kScreenTitle, [] {});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ShowPage(TForm1::kPageTitle);
+    PageWatch watch(form);
+    for (TTechPanel* page : form.Pages)
+        page->installEventFilter(&watch);
+
+    form.ShowPage(TForm1::kPageMenu);
+    form.ShowPage(TForm1::kPageMusic);
+    EXPECT_EQ(watch.visibleWhenShown, (QStringList{"P1: P0", "P6: P1"}));
+    for (int k = 0; k < TForm1::kPageCount; ++k)
+        EXPECT_EQ(form.Pages[k]->isVisible(), k == TForm1::kPageMusic) << k;
+}
+
 TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {
     InstallFontSubstitutes();
     struct Case {
@@ -161,8 +258,8 @@ TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {
     };
     for (const Case& c : cases) {
         const QString used = QFontInfo(GothicFont(c.family, 12)).family();
-        EXPECT_TRUE(c.acceptable.contains(used)) << c.family.toStdString() << " -> "
-                                                  << used.toStdString();
+        EXPECT_TRUE(c.acceptable.contains(used))
+            << c.family.toStdString() << " -> " << used.toStdString();
     }
     const TForm1 form;
     EXPECT_EQ(form.font().family(), ProportionalGothic());

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/global.h"
 #include "platform/error_boundary.h"
 
 // Files made for the tests, beside this header.
@@ -38,4 +39,24 @@ class RecordedErrors {
 
   private:
     ErrorPresenter previous_;
+};
+
+// Answers the quit question as the test says, and keeps what was asked.
+class AnsweredQuestions {
+  public:
+    explicit AnsweredQuestions(bool answer)
+        : previous_(SetQuestionAnswerer([this](const QString& question) {
+              asked << question;
+              return answer_;
+          })),
+          answer_(answer) {}
+    ~AnsweredQuestions() { SetQuestionAnswerer(previous_); }
+    AnsweredQuestions(const AnsweredQuestions&) = delete;
+    AnsweredQuestions& operator=(const AnsweredQuestions&) = delete;
+
+    QStringList asked;
+
+  private:
+    QuestionAnswerer previous_;
+    bool answer_;
 };

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include "data_files.h"
+#include "scenery.h"
 
 namespace launcher_data {
 namespace {
@@ -21,24 +22,32 @@ struct Face {
     bool active;
 };
 
-// The page colour the faces sit on; their corners are painted with it.
-const QColor kPageColour(0x1B, 0x1F, 0x3A);
+const Face kFaces[] = {
+    {"1.DAT", kWideFaceWidth, "終了", Arrow::None, true},
+    {"2.DAT", kWideFaceWidth, "メニュー", Arrow::None, true},
+    {"3.DAT", kArrowFaceWidth, "前へ", Arrow::Left, true},
+    {"4.DAT", kArrowFaceWidth, "前へ", Arrow::Left, false},
+    {"5.DAT", kArrowFaceWidth, "次へ", Arrow::Right, true},
+    {"6.DAT", kArrowFaceWidth, "次へ", Arrow::Right, false},
+};
 
-QImage drawFace(const Face& face) {
+QImage drawFace(const Face& face, bool pressed) {
     QImage image(face.width, kFaceHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (pressed) painter.translate(1, 1);
+    const int darker = pressed ? 135 : 100;
 
     const QRectF body(1.5, 1.5, face.width - 3.0, kFaceHeight - 3.0);
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     if (face.active) {
-        fill.setColorAt(0.0, QColor(0x8E, 0x7C, 0xE8));
-        fill.setColorAt(0.5, QColor(0x5B, 0x46, 0xC4));
-        fill.setColorAt(1.0, QColor(0x3A, 0x2A, 0x8E));
+        fill.setColorAt(0.0, QColor(0x8E, 0x7C, 0xE8).darker(darker));
+        fill.setColorAt(0.5, QColor(0x5B, 0x46, 0xC4).darker(darker));
+        fill.setColorAt(1.0, QColor(0x3A, 0x2A, 0x8E).darker(darker));
     } else {
-        fill.setColorAt(0.0, QColor(0x80, 0x80, 0x8A));
-        fill.setColorAt(1.0, QColor(0x55, 0x55, 0x5E));
+        fill.setColorAt(0.0, QColor(0x80, 0x80, 0x8A).darker(darker));
+        fill.setColorAt(1.0, QColor(0x55, 0x55, 0x5E).darker(darker));
     }
     QPainterPath outline;
     outline.addRoundedRect(body, 7, 7);
@@ -68,16 +77,12 @@ QImage drawFace(const Face& face) {
 }  // namespace
 
 void writeButtonFaces(const std::filesystem::path& data) {
-    const Face faces[] = {
-        {"1.DAT", kWideFaceWidth, "終了", Arrow::None, true},
-        {"2.DAT", kWideFaceWidth, "メニュー", Arrow::None, true},
-        {"3.DAT", kArrowFaceWidth, "前へ", Arrow::Left, true},
-        {"4.DAT", kArrowFaceWidth, "前へ", Arrow::Left, false},
-        {"5.DAT", kArrowFaceWidth, "次へ", Arrow::Right, true},
-        {"6.DAT", kArrowFaceWidth, "次へ", Arrow::Right, false},
-    };
-    for (const Face& face : faces)
-        writePicture(data / face.file, drawFace(face));
+    for (const Face& face : kFaces)
+        writePicture(data / face.file, drawFace(face, false));
+}
+
+QImage buttonFace(int k, bool pressed) {
+    return drawFace(kFaces[k - 1], pressed);
 }
 
 }  // namespace launcher_data

@@ -1,6 +1,8 @@
 // The six button faces DATA/1.DAT ... 6.DAT that every content screen shares.
 #pragma once
 
+#include <QImage>
+
 #include <filesystem>
 
 namespace launcher_data {
@@ -12,5 +14,9 @@ inline constexpr int kFaceHeight = 32;
 
 // 1 exit, 2 back to the menu, 3/4 previous (active/inactive), 5/6 next (active/inactive).
 void writeButtonFaces(const std::filesystem::path& data);
+
+// Face k (1 ... 6) as written, or its pressed look: darker and one pixel down and right,
+// which a page's background holds at the button's place.
+QImage buttonFace(int k, bool pressed);
 
 }  // namespace launcher_data

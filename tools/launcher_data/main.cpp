@@ -8,6 +8,9 @@
 
 #include "button_faces.h"
 #include "items.h"
+#include "menu.h"
+#include "sounds.h"
+#include "title.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         launcher_data::writeButtonFaces(data);
+        launcher_data::writeSound(data / "CLICK.WAV", launcher_data::exitClick());
+        launcher_data::writeTitle(data);
+        launcher_data::writeMenu(data);
         launcher_data::writeItems(data);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "miramu-demo-data: %s\n", error.what());

@@ -1,0 +1,203 @@
+#include "menu.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <string>
+
+#include "button_faces.h"
+#include "data_files.h"
+#include "item_icons.h"
+#include "scenery.h"
+#include "sounds.h"
+
+namespace launcher_data {
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 420;
+
+// Where the launcher puts things on the menu page.
+constexpr QSize kItemFaceSize(120, 50);
+constexpr QPoint kPreviewAt(280, 80);
+constexpr QSize kPreviewSize(296, 276);
+constexpr QRect kCaptionArea(24, 388, 493, 22);
+constexpr QPoint kExitAt(525, 384);
+
+QPoint buttonPosition(int item) {
+    static constexpr int kColumnLeft[] = {23, 149};
+    static constexpr int kRowTop[] = {147, 205, 264, 323};
+    return {kColumnLeft[(item - 1) % 2], kRowTop[(item - 1) / 2]};
+}
+
+// The panel the item buttons sit on; their faces' corners are painted with it.
+const QColor kButtonPanel(0x26, 0x2B, 0x52);
+const QRect kButtonPanelArea(13, 137, 266, 244);
+
+struct MenuItem {
+    int number;
+    ItemIcon icon;
+    const char* caption;
+    const char* description;
+    QColor accent;
+};
+
+// The items that items.cpp writes, in the same order.
+const MenuItem kItems[] = {
+    {1, ItemIcon::Gallery, "ギャラリー",
+     "イラストを一枚ずつ眺めて、三人の審査員による採点ショーを楽しめます。",
+     QColor(0xE8, 0x7C, 0xA8)},
+    {2, ItemIcon::Book, "絵本", "ページをめくると、絵に合わせて音や動画が流れます。",
+     QColor(0x7C, 0xC8, 0x8E)},
+    {3, ItemIcon::SlideShow, "スライド",
+     "音楽に合わせて絵が移り変わります。曲が終わるとメニューに戻ります。",
+     QColor(0xE8, 0xB0, 0x5C)},
+    {4, ItemIcon::Music, "音楽",
+     "時計つきの音楽プレーヤーです。再生・一時停止・停止と、再生位置の調整ができます。",
+     QColor(0x6C, 0xB4, 0xF0)},
+    {5, ItemIcon::Game, "ゲーム", "弾をよけて戦うシューティングゲーム「ZORBAN」を起動します。",
+     QColor(0xF0, 0x70, 0x60)},
+    {6, ItemIcon::Folder, "説明書", "見本データの説明書が入ったフォルダを開きます。",
+     QColor(0xC8, 0xC0, 0x70)},
+};
+
+QImage itemFace(const MenuItem& item, bool pressed) {
+    QImage image(kItemFaceSize, QImage::Format_RGB32);
+    image.fill(kButtonPanel);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (pressed) painter.translate(1, 1);
+    const int darker = pressed ? 140 : 100;
+    const QRectF body(1.5, 1.5, kItemFaceSize.width() - 3.0, kItemFaceSize.height() - 3.0);
+    QLinearGradient fill(body.topLeft(), body.bottomLeft());
+    fill.setColorAt(0.0, item.accent.lighter(125).darker(darker));
+    fill.setColorAt(0.55, item.accent.darker(130).darker(darker));
+    fill.setColorAt(1.0, item.accent.darker(190).darker(darker));
+    QPainterPath outline;
+    outline.addRoundedRect(body, 9, 9);
+    painter.fillPath(outline, fill);
+    painter.setPen(QPen(item.accent.lighter(160).darker(darker), 1.2));
+    painter.drawPath(outline);
+    drawItemIcon(painter, item.icon, QRectF(7, 8, 34, 34), QColor(Qt::white).darker(darker),
+                 QColor(0x20, 0x20, 0x40));
+    painter.setPen(QColor(Qt::white).darker(darker));
+    painter.setFont(captionFont(15));
+    painter.drawText(QRectF(42, 0, kItemFaceSize.width() - 46, kItemFaceSize.height()),
+                     Qt::AlignCenter, QString::fromUtf8(item.caption));
+    return image;
+}
+
+QImage previewCanvas(QColor accent) {
+    QImage image(kPreviewSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawNightSky(painter, image.rect(), QColor(0x0C, 0x0E, 0x26), accent.darker(420), 40,
+                 static_cast<unsigned>(accent.rgb()));
+    return image;
+}
+
+QImage itemPreview(const MenuItem& item) {
+    QImage image = previewCanvas(item.accent);
+    QPainter painter(&image);
+    drawFrame(painter, QRectF(98, 26, 100, 100), item.accent.darker(300), item.accent);
+    drawItemIcon(painter, item.icon, QRectF(108, 36, 80, 80), Qt::white, item.accent);
+    drawGlowingText(painter, QRect(0, 138, kPreviewSize.width(), 40),
+                    QString::fromUtf8(item.caption), captionFont(26), Qt::white, item.accent);
+    painter.setFont(captionFont(15, false));
+    painter.setPen(QColor(0xE8, 0xE6, 0xF6));
+    painter.drawText(QRect(24, 186, kPreviewSize.width() - 48, 80), Qt::TextWordWrap,
+                     QString::fromUtf8(item.description));
+    return image;
+}
+
+QImage defaultPreview() {
+    QImage image = previewCanvas(QColor(0x90, 0x70, 0xFF));
+    QPainter painter(&image);
+    drawGlowingText(painter, QRect(0, 70, kPreviewSize.width(), 60), QStringLiteral("MIRAMU EX"),
+                    captionFont(40), Qt::white, QColor(0x90, 0x70, 0xFF));
+    painter.setFont(captionFont(15, false));
+    painter.setPen(QColor(0xE8, 0xE6, 0xF6));
+    painter.drawText(QRect(24, 160, kPreviewSize.width() - 48, 80),
+                     Qt::TextWordWrap | Qt::AlignHCenter,
+                     QStringLiteral("左のボタンにマウスを重ねると、ここに内容が表示されます。"));
+    return image;
+}
+
+// The page behind everything: a starry header, the panel of item buttons holding each
+// button's pressed look, the preview frame, the caption strip's frame and the exit
+// button's pressed look.
+QImage background() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(kPageColour);
+    QPainter painter(&image);
+    drawNightSky(painter, QRect(0, 0, kWidth, 124), QColor(0x06, 0x08, 0x1E), kPageColour, 70, 5);
+    painter.setFont(captionFont(38));
+    drawGlowingText(painter, QRect(23, 22, 300, 56), QStringLiteral("MIRAMU EX"), captionFont(38),
+                    Qt::white, QColor(0x90, 0x70, 0xFF));
+    painter.setFont(captionFont(16, false));
+    painter.setPen(QColor(0xC8, 0xC4, 0xF0));
+    painter.drawText(QRect(30, 84, 240, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("見本コンテンツのメニュー"));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(kButtonPanelArea), 10, 10);
+    painter.fillPath(panel, kButtonPanel);
+    painter.setPen(QPen(QColor(0x5A, 0x56, 0x9C), 1.5));
+    painter.drawPath(panel);
+
+    const QRectF previewFrame(QRectF(kPreviewAt, kPreviewSize).adjusted(-4, -4, 4, 4));
+    drawFrame(painter, previewFrame, Qt::black, QColor(0x7A, 0x70, 0xD0));
+    drawFrame(painter, QRectF(kCaptionArea).adjusted(-3, -3, 3, 3), Qt::black,
+              QColor(0x5A, 0x56, 0x9C));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    for (const MenuItem& item : kItems)
+        painter.drawImage(buttonPosition(item.number), itemFace(item, true));
+    painter.drawImage(kExitAt, buttonFace(1, true));
+    return image;
+}
+
+// The text once round, then its first 493 pixels again, so that the strip's last 493
+// pixels repeat its beginning.
+QImage captionStrip() {
+    const QString text = QStringLiteral(
+        "　◆　ようこそ MIRAMU EX へ　◆　左のボタンにマウスを重ねると、右に内容が表示されます"
+        "　◆　クリックで開きます　◆　右下の「終了」ボタンでいつでも終われます　");
+    const QFont font = captionFont(15, false);
+    const int textWidth =
+        std::max(QFontMetrics(font).horizontalAdvance(text), kCaptionArea.width());
+    QImage round(textWidth, kCaptionArea.height(), QImage::Format_RGB32);
+    round.fill(Qt::black);
+    {
+        QPainter painter(&round);
+        painter.setFont(font);
+        painter.setPen(QColor(0xFF, 0xEC, 0x9C));
+        painter.drawText(round.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    QImage strip(textWidth + kCaptionArea.width(), kCaptionArea.height(), QImage::Format_RGB32);
+    QPainter painter(&strip);
+    painter.drawImage(0, 0, round);
+    painter.drawImage(textWidth, 0, round, 0, 0, kCaptionArea.width(), kCaptionArea.height());
+    return strip;
+}
+
+}  // namespace
+
+void writeMenu(const std::filesystem::path& data) {
+    const std::filesystem::path folder = data / "MENU";
+    writePicture(folder / "BASE.DAT", background());
+    writePicture(folder / "0.DAT", defaultPreview());
+    for (const MenuItem& item : kItems) {
+        const std::string number = std::to_string(item.number);
+        writePicture(folder / ("Bt" + number + ".DAT"), itemFace(item, false));
+        writePicture(folder / (number + ".DAT"), itemPreview(item));
+    }
+    writePicture(folder / "Moji.DAT", captionStrip());
+    writeSound(folder / "MBGM.WAV", menuLoop());
+    writeSound(folder / "MCLICK.WAV", menuClick());
+}
+
+}  // namespace launcher_data

@@ -1,0 +1,24 @@
+// The launcher's demo sounds: the title and logo music, the menu's loop and the two click
+// sounds, synthesised (mono, 16-bit, kSoundRate per second).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace launcher_data {
+
+inline constexpr int kSoundRate = 22050;
+
+using Samples = std::vector<std::int16_t>;
+
+Samples titleMusic();  // about 15 s: a slow rise that the title pictures follow
+Samples logoChime();   // about 3 s
+Samples menuLoop();    // its end runs into its start without a break
+Samples menuClick();   // a menu button pressed
+Samples exitClick();   // the exit button pressed
+
+// Throws std::runtime_error naming the file.
+void writeSound(const std::filesystem::path& path, const Samples& samples);
+
+}  // namespace launcher_data

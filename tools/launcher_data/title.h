@@ -1,0 +1,11 @@
+// The title sequence's files, DATA/TITLE: three title pictures on a timeline that follows
+// the title music, and the logo with its own sound.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+void writeTitle(const std::filesystem::path& data);
+
+}  // namespace launcher_data
