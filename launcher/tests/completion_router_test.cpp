@@ -1,0 +1,163 @@
+// The completion router: its order and exact matching, when the form runs it (the
+// player's notice and the watchdog), and the rows of the title and the menu.
+
+#include "app/completion_router.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen_test_support.h"
+
+namespace {
+
+struct RowFile {
+    CompletionRow row;
+    QString file;
+};
+
+// The rows that acted when the router was given `name`.
+std::vector<CompletionRow> Acted(const std::vector<RowFile>& rows, const QString& name) {
+    CompletionRouter router;
+    std::vector<CompletionRow> acted;
+    for (const RowFile& entry : rows) {
+        router.Set(entry.row, {[file = entry.file] { return file; },
+                               [&acted, row = entry.row] { acted.push_back(row); }});
+    }
+    const bool routed = router.Route(name);
+    EXPECT_EQ(routed, !acted.empty());
+    return acted;
+}
+
+TEST(CompletionRouter, TheFirstRowNamingTheFileExactlyActsAlone) {
+    using enum CompletionRow;
+    const QString music = "/data/MENU/MBGM.WAV";
+    struct Case {
+        std::string name;
+        std::vector<RowFile> rows;
+        QString playing;
+        std::vector<CompletionRow> acted;
+    };
+    const Case cases[] = {
+        {"the earlier of two rows", {{ShowSound, music}, {MenuMusic, music}}, music, {MenuMusic}},
+        {"a later row when the earlier name other files",
+         {{TitleMusic, "/data/TITLE/TITLE.WAV"}, {BookLoop, music}},
+         music,
+         {BookLoop}},
+        {"no row names the file", {{TitleMusic, "/data/TITLE/TITLE.WAV"}}, music, {}},
+        {"letter case counts", {{MenuMusic, music}}, "/data/menu/mbgm.wav", {}},
+        {"separators count", {{MenuMusic, music}}, "/data\\MENU\\MBGM.WAV", {}},
+        {"an empty file never matches", {{GalleryMusic, ""}, {MenuMusic, ""}}, "", {}},
+        {"an empty row is passed over",
+         {{GalleryMusic, ""}, {MusicTrack, music}},
+         music,
+         {MusicTrack}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Acted(c.rows, c.playing), c.acted) << c.name;
+
+    // All fourteen rows in their order: with rows 0 ... k-1 naming another file, row k acts.
+    for (int k = 0; k < kCompletionRowCount; ++k) {
+        std::vector<RowFile> rows;
+        for (int row = 0; row < kCompletionRowCount; ++row)
+            rows.push_back({CompletionRow(row), row < k ? QString("other") : music});
+        EXPECT_EQ(Acted(rows, music), std::vector<CompletionRow>{CompletionRow(k)}) << k;
+    }
+}
+
+class RouterOnTheForm : public ScreenTest {
+  protected:
+    RouterOnTheForm() { WriteText("TITLE/TITLE.DAT", "0,1\r\n"); }
+};
+
+// The logo's row (on to the menu) stands for every row here.
+TEST_F(RouterOnTheForm, ActsOnlyWhileThePlayerIsStopped) {
+    struct Case {
+        std::string state;
+        std::function<void(MediaPlayer&)> reach;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"stopped at its end", [this](MediaPlayer&) { clock_->advance(kLogoMs); }, true},
+        {"stopped at its start", [](MediaPlayer& player) { player.rewind(); }, true},
+        {"playing", [](MediaPlayer&) {}, false},
+        {"paused", [](MediaPlayer& player) { player.pause(); }, false},
+        {"closed", [](MediaPlayer& player) { player.close(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        TForm1& form = ShowForm();
+        form.ShowScreen(kScreenLogo);
+        c.reach(*form.MP);
+        form.MPNotify();
+        EXPECT_EQ(form.CurrentScreen, c.acts ? kScreenMenu : kScreenLogo);
+    }
+}
+
+TEST(Watchdog, RepeatsTheRouterWhileThePlayerStandsStoppedAfterAPlay) {
+    TForm1 form(nullptr, [] {
+        auto backend = std::make_unique<VirtualMediaBackend>();
+        backend->addFile("/data/C.WAV", 1000);
+        return backend;
+    }());
+    int acted = 0;
+    form.Router.Set(CompletionRow::ShowSound,
+                    {[] { return QString("/data/C.WAV"); }, [&] { ++acted; }});
+    form.MP->setFileName("/data/C.WAV");
+    form.MP->open();
+
+    struct Step {
+        std::string what;
+        std::function<void()> action;
+        int acted;  // after a watchdog tick
+    };
+    const Step steps[] = {
+        {"opened, never played", [] {}, 0},
+        {"playing", [&] { form.MP->play(); }, 0},
+        {"paused", [&] { form.MP->pause(); }, 0},
+        {"stopped, its notice lost", [&] { form.MP->rewind(); }, 1},
+        {"still stopped a second later", [] {}, 2},
+        {"closed", [&] { form.MP->close(); }, 2},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        form.RunTimer(0);
+        EXPECT_EQ(acted, step.acted) << step.what;
+    }
+}
+
+TEST_F(RouterOnTheForm, MenuRows) {
+    TForm1& form = ShowForm();
+    form.ShowScreen(kScreenMenu);
+    struct Case {
+        std::string name;
+        QString play;  // started with PlayFile, then played to its end
+        std::int64_t length;
+        QString after;  // what plays then; empty: nothing, the player stands stopped
+    };
+    const Case cases[] = {
+        {"the menu music loops", Data("MENU/MBGM.WAV"), kMenuMusicMs, Data("MENU/MBGM.WAV")},
+        {"a menu click leads back to the music", Data("MENU/MCLICK.WAV"), kMenuClickMs,
+         Data("MENU/MBGM.WAV")},
+        {"the exit click without anything to resume", form.ClickSoundPath, kExitClickMs, {}},
+        {"a name spelt otherwise is not the menu music", Data("menu/mbgm.wav"), kMenuMusicMs, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.PlayFile(c.play);
+        EXPECT_EQ(form.MP->fileName(), c.play) << "kept as given";
+        Advance(c.length);
+        if (c.after.isEmpty()) {
+            EXPECT_EQ(form.MP->mode(), MediaMode::Stopped);
+            EXPECT_EQ(form.MP->fileName(), c.play);
+        } else {
+            EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+            EXPECT_EQ(form.MP->fileName(), c.after);
+            EXPECT_EQ(form.MP->position(), 0);
+        }
+    }
+    EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+}  // namespace
