@@ -10,6 +10,8 @@ set(ZORBAN_TEST_ENV
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-runtime)
+file(CHMOD ${CMAKE_BINARY_DIR}/test-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+     OWNER_EXECUTE)  # a runtime folder must be private, or Qt complains in every test
 
 # One GoogleTest program per *_test.cpp file in `dir`, each linked with `libs`; every
 # test case becomes a CTest test with a timeout, so that no test can hang a run.
