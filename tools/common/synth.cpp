@@ -130,4 +130,17 @@ std::vector<std::int16_t> Mix::toPcm16() const {
     return pcm;
 }
 
+void playNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice) {
+    for (const Note& note : notes) {
+        voice.frequency = noteFrequency(note.midi);
+        voice.duration = note.beats * secondsPerBeat * 0.9;
+        mix.add(voice, note.beat * secondsPerBeat);
+    }
+}
+
+std::vector<std::int16_t> finishedPcm16(Mix& mix, double peak) {
+    mix.normalize(peak);
+    return mix.toPcm16();
+}
+
 }  // namespace tools::synth

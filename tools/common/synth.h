@@ -63,4 +63,18 @@ class Mix {
     std::uint32_t noiseState_ = 0x2545F491u;
 };
 
+// One note of a melody: where it starts and how long it lasts, in beats.
+struct Note {
+    double beat;
+    double beats;
+    int midi;
+};
+
+// Plays the notes with `voice` at their pitches, each held for 90 % of its length so that
+// repeated notes stay apart.
+void playNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice);
+
+// The finished sound: the mix scaled to `peak`, as 16-bit samples.
+std::vector<std::int16_t> finishedPcm16(Mix& mix, double peak);
+
 }  // namespace tools::synth

@@ -6,15 +6,13 @@ namespace game_data {
 namespace {
 
 using tools::synth::Envelope;
+using tools::synth::finishedPcm16;
 using tools::synth::Mix;
+using tools::synth::Note;
 using tools::synth::noteFrequency;
+using tools::synth::playNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
-
-std::vector<std::int16_t> finish(Mix& mix, double peak) {
-    mix.normalize(peak);
-    return mix.toPcm16();
-}
 
 // The volley: a soft, very short tick, since it sounds nine times a second.
 std::vector<std::int16_t> shotSound() {
@@ -28,7 +26,7 @@ std::vector<std::int16_t> shotSound() {
              .lowpass = 4000,
              .envelope = {.attack = 0.002, .decay = 0.02, .sustain = 0.4, .release = 0.015}},
             0);
-    return finish(mix, 0.3);
+    return finishedPcm16(mix, 0.3);
 }
 
 // A shot striking the enemy: a dry knock.
@@ -48,7 +46,7 @@ std::vector<std::int16_t> hitSound() {
              .volume = 0.5,
              .envelope = {.attack = 0.002, .decay = 0.03, .sustain = 0.2, .release = 0.02}},
             0);
-    return finish(mix, 0.4);
+    return finishedPcm16(mix, 0.4);
 }
 
 // The player being hit: a crackling blast over a falling boom.
@@ -69,7 +67,7 @@ std::vector<std::int16_t> bombSound() {
              .volume = 0.9,
              .envelope = {.attack = 0.005, .decay = 0.2, .sustain = 0.5, .release = 0.35}},
             0);
-    return finish(mix, 0.9);
+    return finishedPcm16(mix, 0.9);
 }
 
 // A flat volley leaving the enemy: a short falling blip.
@@ -84,7 +82,7 @@ std::vector<std::int16_t> flatVolleySound() {
              .lowpass = 3000,
              .envelope = {.attack = 0.003, .decay = 0.05, .sustain = 0.5, .release = 0.05}},
             0);
-    return finish(mix, 0.35);
+    return finishedPcm16(mix, 0.35);
 }
 
 // Shots rising out of the depth: a rushing sweep upwards.
@@ -106,7 +104,7 @@ std::vector<std::int16_t> depthVolleySound() {
              .lowpass = 1500,
              .envelope = {.attack = 0.08, .decay = 0.1, .sustain = 0.6, .release = 0.08}},
             0);
-    return finish(mix, 0.45);
+    return finishedPcm16(mix, 0.45);
 }
 
 // A combo running out: two falling chime notes.
@@ -125,7 +123,7 @@ std::vector<std::int16_t> comboEndSound() {
              .volume = 0.5,
              .envelope = chime},
             0.11);
-    return finish(mix, 0.5);
+    return finishedPcm16(mix, 0.5);
 }
 
 // The laser: a zap, then a humming beam for as long as it stands.
@@ -160,21 +158,7 @@ std::vector<std::int16_t> laserSound() {
              .lowpass = 3000,
              .envelope = hum},
             0.02);
-    return finish(mix, 0.6);
-}
-
-struct Note {
-    double beat;
-    double beats;
-    int midi;
-};
-
-void play(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice) {
-    for (const Note& note : notes) {
-        voice.frequency = noteFrequency(note.midi);
-        voice.duration = note.beats * secondsPerBeat * 0.9;
-        mix.add(voice, note.beat * secondsPerBeat);
-    }
+    return finishedPcm16(mix, 0.6);
 }
 
 // Menu music: a plucked melody in the miyako-bushi scale over arpeggios, 16 beats at
@@ -187,26 +171,26 @@ std::vector<std::int16_t> menuLoop() {
                     .vibratoRate = 5,
                     .vibratoDepth = 0.08,
                     .envelope = {.attack = 0.003, .decay = 0.35, .sustain = 0.15, .release = 0.2}};
-    play(mix,
-         {{0, 1, 76},
-          {1, 0.5, 72},
-          {1.5, 0.5, 71},
-          {2, 1, 69},
-          {3, 1, 71},
-          {4, 1.5, 72},
-          {5.5, 0.5, 71},
-          {6, 1, 69},
-          {7, 1, 65},
-          {8, 1, 64},
-          {9, 0.5, 65},
-          {9.5, 0.5, 69},
-          {10, 1, 71},
-          {11, 1, 72},
-          {12, 1.5, 76},
-          {13.5, 0.5, 77},
-          {14, 1, 76},
-          {15, 1, 71}},
-         kBeat, koto);
+    playNotes(mix,
+              {{0, 1, 76},
+               {1, 0.5, 72},
+               {1.5, 0.5, 71},
+               {2, 1, 69},
+               {3, 1, 71},
+               {4, 1.5, 72},
+               {5.5, 0.5, 71},
+               {6, 1, 69},
+               {7, 1, 65},
+               {8, 1, 64},
+               {9, 0.5, 65},
+               {9.5, 0.5, 69},
+               {10, 1, 71},
+               {11, 1, 72},
+               {12, 1.5, 76},
+               {13.5, 0.5, 77},
+               {14, 1, 76},
+               {15, 1, 71}},
+              kBeat, koto);
     const int chords[4][4] = {
         {52, 59, 64, 59}, {57, 60, 64, 60}, {53, 60, 65, 60}, {52, 59, 64, 59}};
     std::vector<Note> arpeggio;
@@ -217,13 +201,13 @@ std::vector<std::int16_t> menuLoop() {
     }
     Tone harp = koto;
     harp.volume = 0.22;
-    play(mix, arpeggio, kBeat, harp);
-    play(mix, {{0, 4, 40}, {4, 4, 45}, {8, 4, 41}, {12, 4, 40}}, kBeat,
-         {.waveform = Waveform::Sine,
-          .volume = 0.35,
-          .envelope = {.attack = 0.05, .decay = 0.5, .sustain = 0.6, .release = 0.4}});
+    playNotes(mix, arpeggio, kBeat, harp);
+    playNotes(mix, {{0, 4, 40}, {4, 4, 45}, {8, 4, 41}, {12, 4, 40}}, kBeat,
+              {.waveform = Waveform::Sine,
+               .volume = 0.35,
+               .envelope = {.attack = 0.05, .decay = 0.5, .sustain = 0.6, .release = 0.4}});
     mix.echo(kBeat * 0.75, 0.3);
-    return finish(mix, 0.7);
+    return finishedPcm16(mix, 0.7);
 }
 
 // Stage music: drums, a driving bass and a lead in the hirajoshi scale, 32 beats at 150
@@ -264,13 +248,14 @@ std::vector<std::int16_t> stageLoop() {
             bass.push_back({bar * 4 + step * 0.5, 0.5, roots[bar] + (step % 4 == 3 ? 12 : 0)});
         }
     }
-    play(mix, bass, kBeat,
-         {.waveform = Waveform::Square,
-          .volume = 0.3,
-          .pulseWidth = 0.25,
-          .lowpass = 900,
-          .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.5, .release = 0.04}});
-    play(mix, {{0, 0.5, 69},  {0.5, 0.5, 72},  {1, 1, 76},      {2, 0.5, 77},    {2.5, 0.5, 76},
+    playNotes(mix, bass, kBeat,
+              {.waveform = Waveform::Square,
+               .volume = 0.3,
+               .pulseWidth = 0.25,
+               .lowpass = 900,
+               .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.5, .release = 0.04}});
+    playNotes(mix,
+              {{0, 0.5, 69},  {0.5, 0.5, 72},  {1, 1, 76},      {2, 0.5, 77},    {2.5, 0.5, 76},
                {3, 1, 72},    {4, 0.5, 71},    {4.5, 0.5, 72},  {5, 0.5, 71},    {5.5, 0.5, 69},
                {6, 2, 64},    {8, 0.5, 65},    {8.5, 0.5, 69},  {9, 1, 72},      {10, 1, 76},
                {11, 1, 77},   {12, 1.5, 76},   {13.5, 0.5, 72}, {14, 1, 71},     {15, 1, 69},
@@ -278,16 +263,16 @@ std::vector<std::int16_t> stageLoop() {
                {20, 0.5, 77}, {20.5, 0.5, 76}, {21, 0.5, 72},   {21.5, 0.5, 71}, {22, 2, 72},
                {24, 0.5, 76}, {24.5, 0.5, 77}, {25, 1, 81},     {26, 0.5, 83},   {26.5, 0.5, 81},
                {27, 1, 77},   {28, 1, 76},     {29, 1, 72},     {30, 1, 71},     {31, 1, 69}},
-         kBeat,
-         {.waveform = Waveform::Square,
-          .volume = 0.25,
-          .pulseWidth = 0.35,
-          .vibratoRate = 5.5,
-          .vibratoDepth = 0.15,
-          .lowpass = 3500,
-          .envelope = {.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.08}});
+              kBeat,
+              {.waveform = Waveform::Square,
+               .volume = 0.25,
+               .pulseWidth = 0.35,
+               .vibratoRate = 5.5,
+               .vibratoDepth = 0.15,
+               .lowpass = 3500,
+               .envelope = {.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.08}});
     mix.echo(kBeat * 0.75, 0.25);
-    return finish(mix, 0.8);
+    return finishedPcm16(mix, 0.8);
 }
 
 }  // namespace

@@ -9,29 +9,13 @@
 namespace launcher_data {
 namespace {
 
+using tools::synth::finishedPcm16;
 using tools::synth::Mix;
+using tools::synth::Note;
 using tools::synth::noteFrequency;
+using tools::synth::playNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
-
-struct Note {
-    double beat;
-    double beats;
-    int midi;
-};
-
-void play(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice) {
-    for (const Note& note : notes) {
-        voice.frequency = noteFrequency(note.midi);
-        voice.duration = note.beats * secondsPerBeat * 0.9;
-        mix.add(voice, note.beat * secondsPerBeat);
-    }
-}
-
-Samples finish(Mix& mix, double peak) {
-    mix.normalize(peak);
-    return mix.toPcm16();
-}
 
 const Tone kPad{.waveform = Waveform::Saw,
                 .volume = 0.18,
@@ -56,39 +40,39 @@ Samples titleMusic() {
         std::vector<Note> chord;
         for (const int midi : chords[bar])
             chord.push_back({bar * 4.0, bar == 3 ? 3.0 : 4.0, midi});
-        play(mix, chord, kBeat, kPad);
+        playNotes(mix, chord, kBeat, kPad);
     }
-    play(mix,
-         {{0, 1, 76},
-          {1, 1, 79},
-          {2, 2, 81},
-          {4, 1, 77},
-          {5, 1, 76},
-          {6, 2, 72},
-          {8, 1, 74},
-          {9, 1, 79},
-          {10, 2, 83},
-          {12, 1, 81},
-          {12.5, 1, 85},
-          {13, 2.5, 88}},
-         kBeat, kBell);
-    play(mix, {{0, 4, 45}, {4, 4, 41}, {8, 4, 43}, {12, 3, 45}}, kBeat,
-         {.waveform = Waveform::Sine,
-          .volume = 0.4,
-          .envelope = {.attack = 0.3, .decay = 0.5, .sustain = 0.7, .release = 0.8}});
+    playNotes(mix,
+              {{0, 1, 76},
+               {1, 1, 79},
+               {2, 2, 81},
+               {4, 1, 77},
+               {5, 1, 76},
+               {6, 2, 72},
+               {8, 1, 74},
+               {9, 1, 79},
+               {10, 2, 83},
+               {12, 1, 81},
+               {12.5, 1, 85},
+               {13, 2.5, 88}},
+              kBeat, kBell);
+    playNotes(mix, {{0, 4, 45}, {4, 4, 41}, {8, 4, 43}, {12, 3, 45}}, kBeat,
+              {.waveform = Waveform::Sine,
+               .volume = 0.4,
+               .envelope = {.attack = 0.3, .decay = 0.5, .sustain = 0.7, .release = 0.8}});
     mix.echo(kBeat * 0.5, 0.35);
-    return finish(mix, 0.75);
+    return finishedPcm16(mix, 0.75);
 }
 
 // Three rising bell strokes and a soft chord under them.
 Samples logoChime() {
     Mix mix(kSoundRate, 3.0);
-    play(mix, {{0, 0.5, 72}, {0.5, 0.5, 76}, {1, 2, 84}}, 0.3, kBell);
+    playNotes(mix, {{0, 0.5, 72}, {0.5, 0.5, 76}, {1, 2, 84}}, 0.3, kBell);
     Tone pad = kPad;
     pad.envelope = {.attack = 0.3, .decay = 0.4, .sustain = 0.7, .release = 1.0};
-    play(mix, {{0, 4, 60}, {0, 4, 67}, {0, 4, 72}}, 0.35, pad);
+    playNotes(mix, {{0, 4, 60}, {0, 4, 67}, {0, 4, 72}}, 0.35, pad);
     mix.echo(0.18, 0.3);
-    return finish(mix, 0.7);
+    return finishedPcm16(mix, 0.7);
 }
 
 // 16 beats at 100 per minute: a music-box melody over a walking bass, written into a
@@ -100,26 +84,26 @@ Samples menuLoop() {
         .waveform = Waveform::Triangle,
         .volume = 0.45,
         .envelope = {.attack = 0.002, .decay = 0.3, .sustain = 0.2, .release = 0.3}};
-    play(mix,
-         {{0, 1, 72},
-          {1, 0.5, 74},
-          {1.5, 0.5, 76},
-          {2, 1, 79},
-          {3, 1, 76},
-          {4, 1, 77},
-          {5, 1, 76},
-          {6, 1, 74},
-          {7, 1, 72},
-          {8, 1, 69},
-          {9, 0.5, 71},
-          {9.5, 0.5, 72},
-          {10, 1, 74},
-          {11, 1, 77},
-          {12, 1.5, 76},
-          {13.5, 0.5, 74},
-          {14, 1, 71},
-          {15, 1, 67}},
-         kBeat, musicBox);
+    playNotes(mix,
+              {{0, 1, 72},
+               {1, 0.5, 74},
+               {1.5, 0.5, 76},
+               {2, 1, 79},
+               {3, 1, 76},
+               {4, 1, 77},
+               {5, 1, 76},
+               {6, 1, 74},
+               {7, 1, 72},
+               {8, 1, 69},
+               {9, 0.5, 71},
+               {9.5, 0.5, 72},
+               {10, 1, 74},
+               {11, 1, 77},
+               {12, 1.5, 76},
+               {13.5, 0.5, 74},
+               {14, 1, 71},
+               {15, 1, 67}},
+              kBeat, musicBox);
     const int chords[4][3] = {{60, 64, 67}, {53, 57, 60}, {57, 60, 64}, {55, 59, 62}};
     std::vector<Note> arpeggio;
     for (int bar = 0; bar < 4; ++bar) {
@@ -128,22 +112,22 @@ Samples menuLoop() {
     }
     Tone harp = musicBox;
     harp.volume = 0.16;
-    play(mix, arpeggio, kBeat, harp);
-    play(mix,
-         {{0, 2, 48},
-          {2, 2, 52},
-          {4, 2, 41},
-          {6, 2, 45},
-          {8, 2, 45},
-          {10, 2, 48},
-          {12, 2, 43},
-          {14, 2, 47}},
-         kBeat,
-         {.waveform = Waveform::Sine,
-          .volume = 0.35,
-          .envelope = {.attack = 0.02, .decay = 0.4, .sustain = 0.5, .release = 0.3}});
+    playNotes(mix, arpeggio, kBeat, harp);
+    playNotes(mix,
+              {{0, 2, 48},
+               {2, 2, 52},
+               {4, 2, 41},
+               {6, 2, 45},
+               {8, 2, 45},
+               {10, 2, 48},
+               {12, 2, 43},
+               {14, 2, 47}},
+              kBeat,
+              {.waveform = Waveform::Sine,
+               .volume = 0.35,
+               .envelope = {.attack = 0.02, .decay = 0.4, .sustain = 0.5, .release = 0.3}});
     mix.echo(kBeat * 0.75, 0.25);
-    return finish(mix, 0.7);
+    return finishedPcm16(mix, 0.7);
 }
 
 Samples menuClick() {
@@ -157,7 +141,7 @@ Samples menuClick() {
              .lowpass = 5000,
              .envelope = {.attack = 0.001, .decay = 0.03, .sustain = 0.3, .release = 0.05}},
             0);
-    return finish(mix, 0.5);
+    return finishedPcm16(mix, 0.5);
 }
 
 Samples exitClick() {
@@ -172,7 +156,7 @@ Samples exitClick() {
     low.frequency = noteFrequency(74);
     mix.add(high, 0);
     mix.add(low, 0.1);
-    return finish(mix, 0.5);
+    return finishedPcm16(mix, 0.5);
 }
 
 void writeSound(const std::filesystem::path& path, const Samples& samples) {
