@@ -47,6 +47,22 @@ function(zorban_add_fuzzer name source)
   add_dependencies(fuzzers ${name})
 endfunction()
 
+# One Google Benchmark program per *_bench.cpp file in `dir`, each linked with the
+# given libraries; only built with -DZORBAN_BENCHMARKS=ON. They are run by hand, not tests.
+function(zorban_add_benchmarks dir)
+  if(NOT ZORBAN_BENCHMARKS OR ZORBAN_FUZZ)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_bench.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE ${dir}/..)
+    target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
+  endforeach()
+endfunction()
+
 # A static library of every .cpp file in the given folders (an entry point main.cpp
 # excepted), so that adding a source file needs no build-file edit. A folder with no
 # sources yet gives an interface library, so that the layers above still link.
