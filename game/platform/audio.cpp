@@ -94,10 +94,6 @@ void CloseAudio() {
     device.channelsUsed = 0;
 }
 
-bool AudioIsOpen() {
-    return device.open;
-}
-
 std::unique_ptr<AudioClip> AudioClip::Create(const PcmFormat& format, const uint8_t* data,
                                              size_t size) {
     if (!device.open) return nullptr;

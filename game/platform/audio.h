@@ -37,7 +37,6 @@ std::optional<std::vector<uint8_t>> ConvertPcm(const PcmFormat& from, const uint
 // Opens the default sound device. False when there is none.
 bool OpenAudio();
 void CloseAudio();
-bool AudioIsOpen();
 
 // One sound in the opened device's format.
 class AudioClip {

@@ -91,8 +91,6 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     return DisplayResult::Ok;
 }
 
-bool DisplayIsOpen() { return display.texture != nullptr; }
-
 SDL_Window* DisplayWindow() { return display.window; }
 
 void PresentSurface(const Surface& picture) {

@@ -19,7 +19,6 @@ enum class DisplayResult { Ok, NoVideo, NoWindow, NoRenderer, NoTexture };
 
 DisplayResult OpenDisplay(const std::string& title, int width, int height,
                           const DisplayOptions& options);
-bool DisplayIsOpen();
 SDL_Window* DisplayWindow();  // null when there is no window
 
 // Shows the picture. Waits for the display; where the display does not wait (no vsync),
