@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/completion_router.h"
+#include "app/gallery_state.h"
 #include "app/item_types.h"
 #include "app/screen.h"
 #include "app/screen_codes.h"
@@ -116,6 +117,9 @@ class TForm1 : public QWidget {
     // [0]: the menu folder has been read; [n]: item n's folder has been read.
     std::array<bool, kItemCount + 1> ItemLoaded{};
     int CurrentItem = 0;
+    // The type A item (at most one per data set), shared by the gallery, the judging show
+    // and the finale.
+    GalleryState Gallery;
     int CurrentScreen = 0;
     QString ClickSoundPath;
 

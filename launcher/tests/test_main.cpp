@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include "app/animation_pace.h"
+
 // Widget tests need one application object for the whole program.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Animations inside timer ticks run unpaced: tests drive time themselves.
+    SetAnimationFrameMs(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

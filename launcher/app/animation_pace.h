@@ -1,0 +1,12 @@
+#pragma once
+
+// The loops that run inside one timer tick (the drum stop, the cover fold, the reel) let
+// pending events through between frames and then wait out the rest of a display frame, so
+// that a person sees them move. Tests set the frame to 0 ms.
+inline constexpr int kDefaultAnimationFrameMs = 16;
+
+// Processes pending events, then waits until `AnimationFrameMs()` have passed since the
+// previous call (still processing events), so the loop runs at the display's pace.
+void PaceAnimationFrame();
+int AnimationFrameMs();
+void SetAnimationFrameMs(int ms);
