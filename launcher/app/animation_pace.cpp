@@ -10,8 +10,12 @@ int frameMs = kDefaultAnimationFrameMs;
 
 }  // namespace
 
-int AnimationFrameMs() { return frameMs; }
-void SetAnimationFrameMs(int ms) { frameMs = ms < 0 ? 0 : ms; }
+int AnimationFrameMs() {
+    return frameMs;
+}
+void SetAnimationFrameMs(int ms) {
+    frameMs = ms < 0 ? 0 : ms;
+}
 
 void PaceAnimationFrame() {
     static QElapsedTimer sincePrevious;

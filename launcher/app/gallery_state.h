@@ -13,9 +13,9 @@ struct GalleryState {
     QString folder;  // DataFolder() + n + "/" of the type A item
     int E = 0;       // number of entries
     int current = 1;
-    std::array<std::vector<int>, 3> scores;          // judge 1, 2, 3
-    std::array<std::vector<QString>, 3> comments;    // judge 1, 2, 3
-    std::vector<QImage> keptP;  // P[e] and T[e] as last shown; null until shown
+    std::array<std::vector<int>, 3> scores;        // judge 1, 2, 3
+    std::array<std::vector<QString>, 3> comments;  // judge 1, 2, 3
+    std::vector<QImage> keptP;                     // P[e] and T[e] as last shown; null until shown
     std::vector<QImage> keptT;
     int chosenEntry = 0;  // v of "CP.DAT", checked by the finale, never by the reader
 };

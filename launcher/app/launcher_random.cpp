@@ -14,7 +14,10 @@ int LauncherRandom(int n) {
     // A 32-bit linear congruential step; the high bits carry the randomness, so the
     // range is taken from them by multiplication, not by a remainder of the low bits.
     state = state * 134775813u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint32_t>(n)) >> 32);
+    return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint32_t>(n)) >>
+                            32);
 }
 
-void ResetLauncherRandom() { state = kStart; }
+void ResetLauncherRandom() {
+    state = kStart;
+}
