@@ -94,7 +94,7 @@ QImage page(unsigned seed, const QString& story, const QString& note) {
 
 QImage coverPage() {
     QImage image = page(41, QStringLiteral("ほしのたび"),
-                        QStringLiteral("見本の絵本 ―― 鐘の音が一度だけ鳴ります"));
+                        QStringLiteral("見本の絵本：鐘の音が一度だけ鳴ります"));
     QPainter painter(&image);
     drawStar(painter, QPointF(300, 150), 46, QColor(0xFF, 0xE8, 0x90));
     return image;
@@ -143,7 +143,7 @@ QImage filmPage() {
 
 QImage lastPage() {
     QImage image = page(97, QStringLiteral("おやすみなさい"),
-                        QStringLiteral("おしまい ―― 音はすべて止まります"));
+                        QStringLiteral("おしまい：音はすべて止まります"));
     QPainter painter(&image);
     drawStar(painter, QPointF(300, 140), 30, QColor(0xFF, 0xE8, 0x90));
     return image;

@@ -91,7 +91,7 @@ QImage dawn() {
     QImage image = picture(QColor(0x50, 0x70, 0xB0), QColor(0xFF, 0xD8, 0xA0), 0, 19,
                            QStringLiteral("夜明け"));
     QPainter painter(&image);
-    drawSun(painter, QPointF(440, 330), 30, QColor(0xFF, 0xF0, 0xD0));
+    drawSun(painter, QPointF(460, 190), 30, QColor(0xFF, 0xF0, 0xD0));
     return image;
 }
 
