@@ -1,11 +1,15 @@
 #include "app/screen_list.h"
 
+#include "app/book_screen.h"
 #include "app/menu_screen.h"
+#include "app/show_screen.h"
 #include "app/title_screen.h"
 
 std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     std::vector<std::unique_ptr<Screen>> screens;
     screens.push_back(std::make_unique<TitleScreen>(form));
     screens.push_back(std::make_unique<MenuScreen>(form));
+    screens.push_back(std::make_unique<BookScreen>(form));
+    screens.push_back(std::make_unique<ShowScreen>(form));
     return screens;
 }

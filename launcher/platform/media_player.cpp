@@ -129,6 +129,7 @@ void MediaPlayer::placeVideo() {
     const int width = displayRect_.width() > 0 ? displayRect_.width() : film.width();
     const int height = displayRect_.height() > 0 ? displayRect_.height() : film.height();
     videoWidget_->setGeometry(displayRect_.x(), displayRect_.y(), width, height);
-    videoWidget_->raise();
+    // Under the window's own controls: a page's buttons stay visible and usable over it.
+    videoWidget_->lower();
     videoWidget_->show();
 }

@@ -56,7 +56,7 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
         std::set<int> stillRunning;
     };
     const Case cases[] = {
-        {kScreenBook, {0, 1, 2, 3, 4, 5, 6}},
+        {kScreenBook, {0, 1, 3, 4, 5, 6}},  // opening the book stops the menu's caption strip
         {kScreenFinale, {0, 1, 2, 3, 4, 5, 6}},
         {42, {0, 1, 2, 3, 4, 5, 6}},  // no action, but the timers stop all the same
         {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},

@@ -1,13 +1,15 @@
 #include "items.h"
 
+#include "book.h"
 #include "data_files.h"
+#include "show.h"
 
 namespace launcher_data {
 
 void writeItems(const std::filesystem::path& data) {
     writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
-    writeText(data / "2" / "TYPEB.DAT", {QStringLiteral("// 見本の絵本")});
-    writeText(data / "3" / "TYPEC.DAT", {QStringLiteral("// 見本のスライドショー")});
+    writeBook(data / "2");
+    writeShow(data / "3");
     writeText(data / "4" / "TYPED.DAT", {QStringLiteral("// 見本の音楽プレーヤー")});
 
     // The game lies beside the launcher, two folders up from its item folder; it starts

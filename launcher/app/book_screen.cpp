@@ -1,0 +1,215 @@
+#include "app/book_screen.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/book_show_button.h"
+#include "app/global.h"
+#include "app/main_form.h"
+#include "controls/tech_panel.h"
+#include "platform/fonts.h"
+#include "platform/media_player.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kTypeBook = 2;
+constexpr int kCaptionTimer = 2;
+
+// Button faces of the form (ButtonPictures).
+constexpr int kExitFace = 1;
+constexpr int kMenuFace = 2;
+constexpr int kPreviousFace = 3;
+constexpr int kPreviousInactiveFace = 4;
+constexpr int kNextFace = 5;
+constexpr int kNextInactiveFace = 6;
+
+QString CounterText(int page, int count) {
+    return QString::asprintf("%2d/%2d", page, count);
+}
+
+}  // namespace
+
+BookScreen::BookScreen(TForm1& form) : Screen(form) {
+    TTechPanel* page = BookPanel();
+    BBt1 = CreateContentButton(form_, page, QStringLiteral("BBt1"), kScreenBookPrevious,
+                               QPoint(259, 384));
+    BBt2 =
+        CreateContentButton(form_, page, QStringLiteral("BBt2"), kScreenBookNext, QPoint(386, 383));
+    BBtMenu =
+        CreateContentButton(form_, page, QStringLiteral("BBtMenu"), kScreenMenu, QPoint(455, 384));
+    BBtExit =
+        CreateContentButton(form_, page, QStringLiteral("BBtExit"), kScreenQuit, QPoint(525, 384));
+    BCount = new QLabel(page);
+    BCount->setObjectName(QStringLiteral("BCount"));
+    BCount->setGeometry(318, 391, 65, 19);
+    BCount->setAlignment(Qt::AlignCenter);
+    BCount->setFont(GothicFont(FixedGothic(), 19, true));
+    BCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    form_.SetItemReader(kTypeBook, [this](int item) { ReadBook(item); });
+    form_.SetScreenAction(kScreenBook, [this] { OpenBook(); });
+    form_.SetScreenAction(kScreenBookPrevious, [this] { PreviousPage(); });
+    form_.SetScreenAction(kScreenBookNext, [this] { NextPage(); });
+    form_.Router.Set(CompletionRow::BookLoop,
+                     {[this] { return loopPath_; }, [this] { form_.ReplayFromStart(); }});
+}
+
+std::string BookScreen::UpperCaseAscii(const std::string& shiftJis) {
+    std::string upper = shiftJis;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(upper[i]);
+        if (IsShiftJisLeadByte(byte)) {
+            ++i;  // its second byte may look like a letter, but is none
+        } else if (byte >= 'a' && byte <= 'z') {
+            upper[i] = static_cast<char>(byte - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// A reading that failed keeps the pages read before the fault.
+void BookScreen::ReadBook(int item) {
+    form_.ItemLoaded[item] = true;
+    books_[item] = std::make_unique<Book>();
+    Book& book = *books_[item];
+    book.folder = DataFolder() + QString::number(item) + '/';
+    book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
+    for (const TextLine& line : TextFile::Read(book.fileName).DataLines()) {
+        Fields fields = line.Split();
+        fields.Next();  // the page's label, for the author only
+        book.pages.push_back({UpperCaseAscii(fields.Rest()), line.number});
+    }
+}
+
+int BookScreen::PageCount() const {
+    return static_cast<int>(book_->pages.size());
+}
+
+TTechPanel* BookScreen::BookPanel() const {
+    return form_.Pages[TForm1::kPageBook];
+}
+
+void BookScreen::OpenBook() {
+    form_.T[kCaptionTimer]->stop();
+    const int item = form_.CurrentItem;
+    if (item < 1 || item > kItemCount || !books_[item]) return;
+    book_ = books_[item].get();
+    const bool turns = PageCount() > 1;
+    BBt1->setVisible(turns);
+    BBt2->setVisible(turns);
+    BCount->setVisible(turns);
+    // A page's looping sound starts again when the book is opened again: what played in
+    // between (the menu's music) has replaced it.
+    loopPath_.clear();
+    if (PageCount() > 0) {
+        ShowBookPage(1);
+    } else {
+        // Mended: a book without pages opens an empty page whose menu and exit buttons
+        // work, instead of failing on a page that does not exist.
+        BookPanel()->Picture().Clear();
+        page_ = 0;
+    }
+    BBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    BBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
+    form_.ShowPage(TForm1::kPageBook);
+    if (page_ > 0) StartPageMedia();
+}
+
+void BookScreen::PreviousPage() {
+    if (page_ <= 1) return;
+    ShowBookPage(page_ - 1);
+    StartPageMedia();
+}
+
+void BookScreen::NextPage() {
+    if (page_ < 1 || page_ >= PageCount()) return;
+    ShowBookPage(page_ + 1);
+    StartPageMedia();
+}
+
+void BookScreen::ShowBookPage(int page) {
+    const int count = PageCount();
+    BookPanel()->SetGifFileName(book_->folder + QString::number(page) + QStringLiteral(".DAT"));
+    BCount->setText(CounterText(page, count));
+    const bool first = page == 1;
+    BBt1->setEnabled(!first);
+    BBt1->Picture().SetBitmap(form_.ButtonPictures[first ? kPreviousInactiveFace : kPreviousFace]);
+    const bool last = page == count;
+    BBt2->setEnabled(!last);
+    BBt2->Picture().SetBitmap(form_.ButtonPictures[last ? kNextInactiveFace : kNextFace]);
+    page_ = page;
+}
+
+// The media text decides, in this order: "*" silences; "L" anywhere (also inside a file
+// name) makes a film or sound loop; "AVI" makes it a film.
+void BookScreen::StartPageMedia() {
+    const BookPage& page = book_->pages[static_cast<std::size_t>(page_ - 1)];
+    const QString text = ShiftJisToUnicode(page.media);
+    const bool loops = text.contains('L');
+    const bool film = text.contains(QStringLiteral("AVI"));
+    if (text.contains('*')) {
+        StopMedia();
+    } else if (film) {
+        StartFilm(page, loops);
+    } else if (loops) {
+        StartLoopingSound(book_->folder + text);
+    } else {
+        StartSound(book_->folder + text);
+    }
+    QCoreApplication::processEvents();
+    BookPanel()->repaint();
+}
+
+void BookScreen::StopMedia() {
+    oneShotPath_.clear();
+    loopPath_.clear();
+    form_.MP->close();
+    form_.MP->setVideoWindow(form_.Pages[TForm1::kPageTitle]);
+    form_.MP->setFileName(QString());
+}
+
+// A film line is "file,x,y,w,h": the rectangle on the page, 0 x 0 for the film's own size.
+void BookScreen::StartFilm(const BookPage& page, bool loops) {
+    Fields fields(page.media, book_->fileName, page.lineNumber);
+    const QString path = book_->folder + Fields::Unicode(fields.Next());
+    // Mended: the rectangle is read before anything changes, so that a line with fewer
+    // than four numbers raises its error and leaves what plays, and what the router
+    // remembers, as it was.
+    const int x = fields.NextInt();
+    const int y = fields.NextInt();
+    const int width = fields.NextInt();
+    const int height = fields.RestInt();
+    (loops ? oneShotPath_ : loopPath_).clear();
+    (loops ? loopPath_ : oneShotPath_) = path;
+    MediaPlayer& player = *form_.MP;
+    player.close();
+    player.setFileName(path);
+    player.open();
+    // Opening resets the rectangle: it is set after.
+    player.setVideoWindow(BookPanel());
+    player.setDisplayRect(QRect(x, y, width, height));
+    player.play();
+}
+
+// The remembered path, not what the player plays, decides whether the sound plays on.
+void BookScreen::StartLoopingSound(const QString& path) {
+    oneShotPath_.clear();
+    if (loopPath_ == path) return;
+    loopPath_ = path;
+    PlaySound(path);
+}
+
+void BookScreen::StartSound(const QString& path) {
+    loopPath_.clear();
+    oneShotPath_ = path;
+    PlaySound(path);
+}
+
+// Sounds leave the book's page to films: the hidden title page takes the video window.
+void BookScreen::PlaySound(const QString& path) {
+    form_.MP->setVideoWindow(form_.Pages[TForm1::kPageTitle]);
+    form_.PlayFile(path);
+}

@@ -1,0 +1,17 @@
+#include "app/book_show_button.h"
+
+#include "app/main_form.h"
+#include "controls/tech_panel.h"
+
+TTechPanel* CreateContentButton(TForm1& form, TTechPanel* page, const QString& name, int tag,
+                                QPoint at) {
+    auto* button = new TTechPanel(page);
+    button->setObjectName(name);
+    button->SetTag(tag);
+    button->SetAutoSize(true);
+    button->move(at);
+    button->OnMouseUp = [&form](PlainPanel* sender, const MouseArgs& args) {
+        form.BtMouseUp(sender, args);
+    };
+    return button;
+}

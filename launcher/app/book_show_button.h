@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class TForm1;
+class TTechPanel;
+
+// A button of a content page: it takes the size of its face and, on release, hands its
+// Tag (a screen code) to the form's dispatch.
+TTechPanel* CreateContentButton(TForm1& form, TTechPanel* page, const QString& name, int tag,
+                                QPoint at);

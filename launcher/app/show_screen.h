@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/item_types.h"
+#include "app/screen.h"
+#include "controls/picture_holder.h"
+
+class TTechPanel;
+struct TextLine;
+
+// One data line of "TYPEC.DAT": from `time` on, picture `picture` fills the page; an
+// overlay may blink on it meanwhile.
+struct ShowLine {
+    std::int32_t time = 0;
+    std::int32_t picture = 0;
+    bool blinks = false;
+    std::string interval;  // the blink interval in ms, as written; converted when it starts
+    QImage overlay;
+    QRect place;
+    int lineNumber = 0;
+};
+
+// A type C item: its sound "C.WAV" and the lines that the pictures follow.
+struct Show {
+    QString folder;
+    QString fileName;  // its "TYPEC.DAT"
+    QString sound;
+    std::vector<ShowLine> lines;
+};
+
+// The timed show (code 12) on page P5: "C.WAV" plays from start to end while the page's
+// picture changes at the lines' times and an overlay may blink; at the sound's end the
+// menu comes back by itself.
+class ShowScreen final : public Screen {
+  public:
+    explicit ShowScreen(TForm1& form);
+
+  private:
+    void ReadShow(int item);
+    static ShowLine ReadLine(const TextLine& line, const QString& folder);
+    void OpenShow();
+    void T3Timer();
+    void StartBlinking(const ShowLine& line);
+    void T9Timer();
+    QString PicturePath(int number) const;
+    TTechPanel* ShowPanel() const;
+
+    TTechPanel* CBtMenu;
+    TTechPanel* CBtExit;
+
+    // A reading that failed keeps the lines read before the fault.
+    std::array<std::unique_ptr<Show>, kItemCount + 1> shows_;
+    const Show* show_ = nullptr;  // the show that is open
+    // Each line's time, then -1.
+    std::vector<std::int32_t> times_;
+    int segment_ = 0;
+    int shownSegment_ = 0;
+    // The next page picture, decoded while the current one shows.
+    PictureHolder nextPicture_;
+    // The page without the overlay, and the overlay, for the blinking.
+    QImage snapshotA_;
+    QImage snapshotB_;
+    QRect blinkPlace_;
+    int blinkPhase_ = 0;
+    // The running show's sound; its end brings the menu back.
+    QString soundPath_;
+};

@@ -1,0 +1,212 @@
+// The timed show: pictures that follow its sound, the blinking overlay, and the way back to
+// the menu.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/show_timeline.h"
+#include "screen_test_support.h"
+
+namespace {
+
+const QColor kPictureColours[] = {Qt::black, Qt::darkRed, Qt::darkGreen, Qt::darkBlue};
+const QColor kStarColour = Qt::white;
+constexpr std::int64_t kSoundMs = 70000;
+constexpr int kSlideTimer = 3;
+constexpr int kBlinkTimer = 9;
+
+const QByteArray kStarLine = "5000,2,STAR.DAT,250,100,80,64,48\r\n";
+
+class ShowTest : public ScreenTest {
+  protected:
+    ShowTest() {
+        WriteText("TITLE/TITLE.DAT", "0,1\r\n");
+        WriteItems({3});
+        WritePicture("MENU/Bt1.DAT", Solid({100, 40}, Qt::cyan));
+        WritePicture("1.DAT", Solid({67, 32}, Qt::red));
+        WritePicture("2.DAT", Solid({67, 32}, Qt::green));
+        for (int n = 1; n <= 3; ++n)
+            WritePicture(QStringLiteral("1/%1.DAT").arg(n), Solid({600, 420}, kPictureColours[n]));
+        WritePicture("1/STAR.DAT", Solid({64, 48}, kStarColour));
+    }
+
+    // Chooses the show in the menu; "C.WAV" lasts 70 s unless `withSound` is false.
+    TForm1& OpenShow(const QByteArray& lines, bool withSound = true) {
+        WriteText("1/TYPEC.DAT", lines);
+        TForm1& form = ShowForm();
+        if (withSound) clock_->addFile(Data("1/C.WAV"), kSoundMs);
+        form.ShowScreen(kScreenMenu);
+        Click(Panel("MBt1"));
+        return form;
+    }
+
+    // Moves the sound to `position` and lets T3 tick once.
+    void TickAt(std::int64_t position) {
+        Advance(position - form_->MP->position());
+        form_->RunTimer(kSlideTimer);
+    }
+
+    QRgb At(QPoint point) { return PixelOf(Page(TForm1::kPageShow), point); }
+    // The number of the picture the page shows; 0 for anything else.
+    int ShownPicture() {
+        for (int n = 1; n <= 3; ++n) {
+            if (At({10, 10}) == QColor(kPictureColours[n]).rgb()) return n;
+        }
+        return 0;
+    }
+    bool StarAt(QPoint point) { return At(point) == QColor(kStarColour).rgb(); }
+};
+
+TEST_F(ShowTest, PicturesFollowTheSoundAndTheMenuComesBackAtItsEnd) {
+    TForm1& form =
+        OpenShow("// time,picture,rest\r\n0,1,*\r\n" + kStarLine + "9000,3,*\r\n60000,1,*\r\n");
+    EXPECT_EQ(form.CurrentScreen, kScreenShow);
+    EXPECT_TRUE(Page(TForm1::kPageShow)->isVisible());
+    EXPECT_EQ(ShownPicture(), 1);
+    ASSERT_TRUE(form.T[kSlideTimer]->isActive());
+    EXPECT_EQ(form.T[kSlideTimer]->interval(), 100);
+
+    TickAt(100);
+    EXPECT_EQ(ShownPicture(), 1);
+    TickAt(4999);
+    EXPECT_EQ(ShownPicture(), 1);
+    EXPECT_FALSE(form.T[kBlinkTimer]->isActive());
+
+    TickAt(5000);
+    EXPECT_EQ(ShownPicture(), 2);
+    ASSERT_TRUE(form.T[kBlinkTimer]->isActive());
+    EXPECT_EQ(form.T[kBlinkTimer]->interval(), 250);
+    const bool blinks[] = {false, true, false, true};  // after each blink tick
+    for (const bool on : blinks) {
+        form.RunTimer(kBlinkTimer);
+        EXPECT_EQ(StarAt({100, 80}), on);
+        EXPECT_EQ(StarAt({163, 127}), on);
+        EXPECT_FALSE(StarAt({164, 128}));
+        EXPECT_FALSE(StarAt({99, 79}));
+    }
+
+    TickAt(9000);
+    EXPECT_EQ(ShownPicture(), 3);
+    EXPECT_FALSE(form.T[kBlinkTimer]->isActive());
+    EXPECT_FALSE(StarAt({100, 80}));
+    TickAt(61000);
+    EXPECT_EQ(ShownPicture(), 3) << "the last line's picture is never shown";
+
+    Advance(kSoundMs);
+    EXPECT_EQ(form.CurrentScreen, kScreenMenu);
+    EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
+    EXPECT_FALSE(form.T[kSlideTimer]->isActive());
+    EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+TEST_F(ShowTest, PositionThatJumpedLandsOnTheLineWhoseWindowHoldsIt) {
+    struct Step {
+        std::int64_t position;
+        int shown;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"from 4 s to 10 s", {{100, 1}, {4000, 1}, {10000, 3}, {20000, 3}}},
+        {"before the first tick", {{6000, 2}, {9500, 3}}},
+        {"past the last line's time", {{100, 1}, {65000, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& form = OpenShow("0,1,*\r\n" + kStarLine + "9000,3,*\r\n60000,1,*\r\n");
+        for (const Step& step : c.steps) {
+            TickAt(step.position);
+            EXPECT_EQ(ShownPicture(), step.shown) << "at " << step.position;
+        }
+        EXPECT_EQ(form.T[kBlinkTimer]->isActive(), ShownPicture() == 2);
+        EXPECT_TRUE(errors_.messages.isEmpty());
+    }
+}
+
+TEST(ShowTimeline, LineAtPosition) {
+    const std::vector<std::int32_t> times = {0, 5000, 9000, 60000, -1};
+    struct Case {
+        int current;
+        std::int64_t position;
+        int line;
+    };
+    const Case cases[] = {
+        {0, 0, 1},     {0, 4999, 1},  {1, 4999, 1},  {1, 5000, 2}, {1, 9000, 3},
+        {2, 70000, 2}, {3, 59999, 3}, {3, 60000, 3}, {2, 1000, 2}, {0, -5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimelineLineAt(times, c.current, c.position), c.line)
+            << c.current << " at " << c.position;
+    EXPECT_EQ(TimelineLineAt({-1}, 0, 100), 0);
+}
+
+TEST_F(ShowTest, OverlayRestsThatDoNotBlinkAndRectanglesThatAreClipped) {
+    struct Case {
+        const char* name;
+        QByteArray rest;
+        bool error;
+        bool blinking;
+        QPoint probe;  // a star pixel here when the overlay is on
+        bool star;
+    };
+    const Case cases[] = {
+        {"interval 0", "STAR.DAT,0,100,80,64,48", false, false, {100, 80}, false},
+        {"negative interval", "STAR.DAT,-250,100,80,64,48", false, false, {100, 80}, false},
+        {"interval no number", "STAR.DAT,fast,100,80,64,48", true, false, {100, 80}, false},
+        {"a rest holding * but more", "STAR.DAT,250,*", false, false, {100, 80}, false},
+        {"no width", "STAR.DAT,250,100,80,0,48", false, true, {100, 80}, false},
+        {"partly outside", "STAR.DAT,250,570,400,64,48", false, true, {599, 419}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.messages.clear();
+        TForm1& form = OpenShow("0,1,*\r\n5000,2," + c.rest + "\r\n9000,3,*\r\n60000,1,*\r\n");
+        TickAt(100);
+        TickAt(5000);
+        EXPECT_EQ(ShownPicture(), 2);
+        EXPECT_EQ(errors_.messages.size(), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(errors_.messages[0].contains(Data("1/TYPEC.DAT")));
+        }
+        EXPECT_EQ(form.T[kBlinkTimer]->isActive(), c.blinking);
+        if (c.blinking) {
+            form.RunTimer(kBlinkTimer);
+            form.RunTimer(kBlinkTimer);
+        }
+        EXPECT_EQ(StarAt(c.probe), c.star);
+        TickAt(5100);
+        TickAt(9000);
+        EXPECT_EQ(ShownPicture(), 3) << "the slides go on";
+        EXPECT_EQ(errors_.messages.size(), c.error ? 1 : 0) << "one box, not one a tick";
+    }
+}
+
+TEST_F(ShowTest, WithoutItsSoundTheFirstPictureStaysAndTheButtonsWork) {
+    TForm1& form = OpenShow("0,1,*\r\n" + kStarLine + "9000,3,*\r\n", false);
+    ASSERT_EQ(errors_.messages.size(), 1);
+    EXPECT_TRUE(errors_.messages[0].contains(Data("1/C.WAV")));
+    EXPECT_TRUE(Page(TForm1::kPageShow)->isVisible());
+    EXPECT_EQ(ShownPicture(), 1);
+    EXPECT_FALSE(form.T[kSlideTimer]->isActive());
+    Click(Panel("CBtMenu"));
+    EXPECT_EQ(form.CurrentScreen, kScreenMenu);
+}
+
+TEST_F(ShowTest, ShowWithoutLinesPlaysItsSoundOnAnEmptyPage) {
+    TForm1& form = OpenShow("// nothing yet\r\n");
+    EXPECT_TRUE(Page(TForm1::kPageShow)->isVisible());
+    EXPECT_FALSE(Page(TForm1::kPageShow)->Picture().HasGraphic());
+    EXPECT_TRUE(Panel("CBtExit")->isVisible());
+    TickAt(1000);
+    Advance(kSoundMs);
+    EXPECT_EQ(form.CurrentScreen, kScreenMenu);
+    EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// The demo picture book, DATA/2: five pages with a sound played once, a looping sound
+// that carries across two pages, a short film in a frame and a silent last page.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+void writeBook(const std::filesystem::path& folder);
+
+}  // namespace launcher_data
