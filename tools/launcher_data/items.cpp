@@ -1,6 +1,7 @@
 #include "items.h"
 
 #include "data_files.h"
+#include "music.h"
 
 namespace launcher_data {
 
@@ -8,7 +9,7 @@ void writeItems(const std::filesystem::path& data) {
     writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
     writeText(data / "2" / "TYPEB.DAT", {QStringLiteral("// 見本の絵本")});
     writeText(data / "3" / "TYPEC.DAT", {QStringLiteral("// 見本のスライドショー")});
-    writeText(data / "4" / "TYPED.DAT", {QStringLiteral("// 見本の音楽プレーヤー")});
+    writeMusicPlayer(data / "4");
 
     // The game lies beside the launcher, two folders up from its item folder; it starts
     // there, in its own folder, where it finds its data.
