@@ -60,7 +60,8 @@ constexpr int kBars = 32;
 QImage pageCanvas() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), QColor(0x08, 0x0C, 0x26), kPageColour, 90, 41);
+    // One flat colour under the stars: a gradient would band once reduced to a GIF palette.
+    drawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
     return image;
 }
 
@@ -135,7 +136,7 @@ QImage pageBackground() {
                      QStringLiteral("曲の途中で絵が届くと、ここに小さく表示されます。"
                                     "絵をクリックすると大きく見られます。"));
 
-    drawFrame(painter, QRectF(12, 376, 576, 42), QColor(0x10, 0x14, 0x34), kAccent.darker(150));
+    drawFrame(painter, QRectF(12, 376, 576, 42), kPageColour, kAccent.darker(150));
     const double groove = kSliderTop + kThumbSize / 2.0;
     painter.setPen(QPen(QColor(0x30, 0x3C, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(kSliderLeft + 4, groove),
