@@ -33,6 +33,15 @@ QuestionAnswerer& InstalledAnswerer() {
     return answerer;
 }
 
+TimeOfDaySource& InstalledTimeSource() {
+    static TimeOfDaySource source;
+    return source;
+}
+
+QTime TimeOfDay() {
+    return InstalledTimeSource() ? InstalledTimeSource()() : QTime::currentTime();
+}
+
 }  // namespace
 
 QString ApplicationTitle() {
@@ -65,10 +74,16 @@ void CheckColourDepth() {
 }
 
 int CurrentHour() {
-    return QTime::currentTime().hour();
+    return TimeOfDay().hour();
 }
 int CurrentMinute() {
-    return QTime::currentTime().minute();
+    return TimeOfDay().minute();
+}
+
+TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source) {
+    TimeOfDaySource previous = std::move(InstalledTimeSource());
+    InstalledTimeSource() = std::move(source);
+    return previous;
 }
 
 void LoadPicture(const QString& fileName, PictureHolder& target, PictureKind kind) {

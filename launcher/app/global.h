@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTime>
 
 #include <functional>
 
@@ -27,6 +28,12 @@ void CheckColourDepth();
 
 int CurrentHour();    // 0 ... 23, local time
 int CurrentMinute();  // 0 ... 59
+
+// Where CurrentHour and CurrentMinute read the time of day (tests set the clock instead of
+// waiting for it); returns the source that was installed. An empty function restores the
+// local time.
+using TimeOfDaySource = std::function<QTime()>;
+TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source);
 
 enum class PictureKind { Bmp = 0, Jpeg = 1, Gif = 2 };
 // Loads a picture file into the holder: a bitmap, a JPEG image (kept as JPEG) or the first

@@ -2,6 +2,7 @@
 
 #include "app/book_screen.h"
 #include "app/menu_screen.h"
+#include "app/music_screen.h"
 #include "app/show_screen.h"
 #include "app/title_screen.h"
 
@@ -11,5 +12,6 @@ std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     screens.push_back(std::make_unique<MenuScreen>(form));
     screens.push_back(std::make_unique<BookScreen>(form));
     screens.push_back(std::make_unique<ShowScreen>(form));
+    screens.push_back(std::make_unique<MusicScreen>(form));
     return screens;
 }

@@ -17,10 +17,6 @@ std::int32_t Wrap(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-std::int32_t Multiply32(std::int32_t a, std::int32_t b) {
-    return Wrap(static_cast<std::int64_t>(a) * b);
-}
-
 // Nearest integer, halves to even, held within the 32-bit range.
 std::int32_t RoundHalfEven(double x) {
     const double floor = std::floor(x);
@@ -32,9 +28,11 @@ std::int32_t RoundHalfEven(double x) {
     return static_cast<std::int32_t>(std::clamp(nearest, kLow, kHigh));
 }
 
-// nearest(a * b / c), the product in 32 bits and the division in floating point.
+// nearest(a * b / c), the division in floating point.
+// Mended: the product is taken in 64 bits; in 32 it wrapped for tracks longer than about
+// 117 minutes and put the thumb in the wrong place.
 std::int32_t ScaledRound(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return RoundHalfEven(static_cast<double>(Multiply32(a, b)) / c);
+    return RoundHalfEven(static_cast<double>(static_cast<std::int64_t>(a) * b) / c);
 }
 
 }  // namespace

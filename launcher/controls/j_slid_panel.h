@@ -12,7 +12,7 @@
 // code moves the thumb, except while the user holds it (busy), so that a timer feeding the
 // position cannot fight the drag.
 //
-// Positions and pixels convert with 32-bit products, a floating-point division and
+// Positions and pixels convert with 64-bit products, a floating-point division and
 // rounding half to even. Where a conversion would divide by zero it gives the start of the
 // range: with Max equal to Min every value puts the thumb at the origin, and with a travel
 // no longer than the thumb (MoveSpace equal to the width) every left edge reads as Min.

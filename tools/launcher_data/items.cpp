@@ -2,6 +2,7 @@
 
 #include "book.h"
 #include "data_files.h"
+#include "music.h"
 #include "show.h"
 
 namespace launcher_data {
@@ -10,7 +11,7 @@ void writeItems(const std::filesystem::path& data) {
     writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
     writeBook(data / "2");
     writeShow(data / "3");
-    writeText(data / "4" / "TYPED.DAT", {QStringLiteral("// 見本の音楽プレーヤー")});
+    writeMusicPlayer(data / "4");
 
     // The game lies beside the launcher, two folders up from its item folder; it starts
     // there, in its own folder, where it finds its data.
