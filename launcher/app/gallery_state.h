@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The type A item's state, held once on the form: the gallery reads and shows it, the
@@ -18,4 +19,6 @@ struct GalleryState {
     std::vector<QImage> keptP;                     // P[e] and T[e] as last shown; null until shown
     std::vector<QImage> keptT;
     int chosenEntry = 0;  // v of "CP.DAT", checked by the finale, never by the reader
+    // Shows entry e on the gallery's page (installed by the gallery; the finale's way back).
+    std::function<void(int e)> showEntry;
 };

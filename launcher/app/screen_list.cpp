@@ -1,6 +1,7 @@
 #include "app/screen_list.h"
 
 #include "app/book_screen.h"
+#include "app/finale_screen.h"
 #include "app/menu_screen.h"
 #include "app/music_screen.h"
 #include "app/show_screen.h"
@@ -13,5 +14,6 @@ std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     screens.push_back(std::make_unique<BookScreen>(form));
     screens.push_back(std::make_unique<ShowScreen>(form));
     screens.push_back(std::make_unique<MusicScreen>(form));
+    screens.push_back(std::make_unique<FinaleScreen>(form));
     return screens;
 }

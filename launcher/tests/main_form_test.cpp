@@ -62,11 +62,13 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
         {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     const AnsweredQuestions stay(false);
+    // The finale without a gallery read has no sounds to play: its box is no concern here.
+    const RecordedErrors errors;
     for (const Case& c : cases) {
         TForm1 form;
         for (QTimer* timer : form.T)
             timer->start(60000);
-        form.ShowScreen(c.code);
+        RunGuarded([&] { form.ShowScreen(c.code); });
         std::set<int> running;
         for (int k = 0; k < TForm1::kTimerCount; ++k) {
             if (form.T[k]->isActive()) running.insert(k);

@@ -2,6 +2,7 @@
 
 #include "book.h"
 #include "data_files.h"
+#include "finale.h"
 #include "music.h"
 #include "show.h"
 
@@ -9,6 +10,7 @@ namespace launcher_data {
 
 void writeItems(const std::filesystem::path& data) {
     writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
+    writeFinale(data / "1");
     writeBook(data / "2");
     writeShow(data / "3");
     writeMusicPlayer(data / "4");

@@ -1,0 +1,12 @@
+// The gallery's finale in the demo gallery's folder: the page's background "CPBase.Dat",
+// the chosen entry "CP.DAT" and the four sounds of the finale's chain.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+// `galleryFolder` is the type A item's folder, e.g. DATA/1.
+void writeFinale(const std::filesystem::path& galleryFolder);
+
+}  // namespace launcher_data
