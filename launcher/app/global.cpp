@@ -10,6 +10,7 @@
 
 #include "controls/picture_holder.h"
 #include "platform/image_files.h"
+#include "platform/pointer_shape.h"
 
 namespace {
 
@@ -110,17 +111,8 @@ QImage LoadBitmapFile(const QString& fileName, BitmapKind kind) {
 }
 
 void SetBusyCursor(bool on) {
-    if (on) {
-        if (QApplication::overrideCursor() != nullptr) {
-            QApplication::changeOverrideCursor(Qt::WaitCursor);
-        } else {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    } else {
-        // Qt shows the restored shape at once; no pointer nudge is needed to refresh it.
-        while (QApplication::overrideCursor() != nullptr)
-            QApplication::restoreOverrideCursor();
-    }
+    // Qt shows the restored shape at once; no pointer nudge is needed to refresh it.
+    SetBusyPointer(on);
     QCoreApplication::processEvents();
 }
 
@@ -131,10 +123,8 @@ bool AskYesNo(const QString& question) {
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    QApplication::restoreOverrideCursor();
-    return yes;
+    const ArrowPointer arrow;
+    return box.exec() == QMessageBox::Yes;
 }
 
 QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer) {

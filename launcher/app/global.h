@@ -47,8 +47,8 @@ enum class BitmapKind { Bmp = 0, Gif = 1 };
 QImage LoadBitmapFile(const QString& fileName, BitmapKind kind);
 
 // On: the hourglass over the whole application. Off: the normal cursor, however many times
-// it was switched on (a screen change that failed leaves the hourglass up until the next
-// one completes). Both let pending events through.
+// it was switched on; the arrow over an open question or error box stays. Both let pending
+// events through.
 void SetBusyCursor(bool on);
 
 // A box with the question, Yes and No (No the default), the question icon and the title,

@@ -1,26 +1,49 @@
 #include <QApplication>
 
+#include <cstdio>
+
 #include "app/global.h"
 #include "app/main_form.h"
 #include "platform/fonts.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     InitPaths(QCoreApplication::applicationDirPath());
     QApplication::setApplicationDisplayName(ApplicationTitle());
     InstallFontSubstitutes();
+    // Mended: once a sound had played, a logout or Ctrl-C no longer ended the program. Both
+    // end it without the quit question (also from inside an open box); the form, with the
+    // player, and the lock are released on the way out of main.
+    TerminationSignals termination;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application,
+                     [&terminated] {
+                         terminated = true;
+                         QCoreApplication::exit(0);
+                     });
 
-    // Before any window exists, so that a second copy ends without showing anything.
+    // Mended: the check ran while the form was being built; before any window exists, a
+    // second copy ends without showing anything.
     SingleInstance instance(QStringLiteral("Ident6801"));
-    if (!instance.Claim()) {
-        instance.ActivateRunningCopy();
-        return 0;
+    switch (instance.Claim()) {
+        case SingleInstance::Outcome::Claimed:
+            break;
+        case SingleInstance::Outcome::AnotherCopyRuns:
+            instance.ActivateRunningCopy();
+            return 0;
+        case SingleInstance::Outcome::Unavailable:
+            std::fprintf(stderr, "miramu: %s; running without the single-instance check\n",
+                         qPrintable(instance.Problem()));
+            break;
     }
 
     TForm1 form;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::BringToFront);
     CheckColourDepth();
     form.show();
+    // A signal may have come while a box of the start was open.
+    if (terminated) return 0;
     return application.exec();
 }

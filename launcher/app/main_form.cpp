@@ -6,6 +6,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/cg_view.h"
 #include "app/global.h"
 #include "app/screen_list.h"
@@ -15,6 +17,7 @@
 #include "platform/error_boundary.h"
 #include "platform/fonts.h"
 #include "platform/media_player.h"
+#include "platform/pointer_shape.h"
 
 namespace {
 
@@ -112,7 +115,13 @@ void TForm1::SetTimerSlot(int timer, std::function<void()> tick) {
 void TForm1::RunTimer(int timer) {
     // A copy: the tick may install another one while it runs.
     const std::function<void()> tick = timerTicks_[timer];
-    if (tick) RunGuarded(tick);
+    if (!tick) return;
+    if (const std::optional<QString> error = RunCatching(tick)) {
+        // Mended: a tick that met a data fault raised a new box every tick, also while the
+        // first was still open. The timer stops before its box shows.
+        T[timer]->stop();
+        ReportError(*error);
+    }
 }
 
 void TForm1::ShowPage(Page page) {
@@ -174,7 +183,14 @@ void TForm1::ShowScreen(int code) {
     const auto entry = screenActions_.find(code);
     if (entry != screenActions_.end() && entry->second) {
         const std::function<void()> action = entry->second;
-        action();
+        try {
+            action();
+        } catch (...) {
+            // Mended: an abandoned screen change left the hourglass up until the next one
+            // completed.
+            SetBusyPointer(false);
+            throw;
+        }
     }
     SetBusyCursor(false);
 }

@@ -53,12 +53,12 @@ class TForm1 : public QWidget {
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
     // screen timers T7 ... T13 that run (never T0 ... T6); the gallery's animation stops;
-    // then the code's action, if one is installed. An action that fails leaves the busy
-    // cursor up until the next ShowScreen completes.
+    // then the code's action, if one is installed. The busy cursor ends with the action,
+    // also when the action fails.
     void ShowScreen(int code);
     void SetScreenAction(ScreenCode code, std::function<void()> action);
     // Runs `tick` inside the error boundary each time timer T[timer] fires (replacing the
-    // tick it had).
+    // tick it had). A tick that fails stops its timer, then its error box shows.
     void SetTimerSlot(int timer, std::function<void()> tick);
     // Runs timer T[timer]'s tick once, exactly as its timeout does.
     void RunTimer(int timer);

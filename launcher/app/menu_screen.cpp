@@ -146,9 +146,19 @@ void MenuScreen::DrawCaptionWindow() {
 }
 
 void MenuScreen::T2Timer() {
-    scrollOffset_ += kCaptionStep;
-    if (scrollOffset_ > captionStrip_.width()) scrollOffset_ = 0;
+    scrollOffset_ = NextCaptionOffset(scrollOffset_, captionStrip_.width());
     DrawCaptionWindow();
+}
+
+// Mended: wrapping only past the strip's end slid the window into black for the last 493
+// pixels of every round. A strip whose last 493 pixels repeat its beginning, as the strips
+// are made, now scrolls without a seam. A strip no wider than the window still wraps past
+// its end, to 0.
+int MenuScreen::NextCaptionOffset(int offset, int stripWidth) {
+    const int next = offset + kCaptionStep;
+    const int lastWindowStart = stripWidth - kCaptionArea.width();
+    if (lastWindowStart <= 0) return next > stripWidth ? 0 : next;
+    return next > lastWindowStart ? next - lastWindowStart : next;
 }
 
 void MenuScreen::MenuMouseMove(PlainPanel* sender) {

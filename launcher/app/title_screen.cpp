@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "controls/picture_holder.h"
 #include "controls/tech_panel.h"
+#include "platform/error_boundary.h"
 #include "platform/media_player.h"
 #include "platform/text_file.h"
 
@@ -32,13 +33,19 @@ TitleScreen::TitleScreen(TForm1& form) : Screen(form) {
 TitleScreen::~TitleScreen() = default;
 
 void TitleScreen::ShowTitle() {
-    ReadTitleFiles();
+    if (const std::optional<QString> error = RunCatching([this] { ReadTitleFiles(); })) {
+        // Mended: a faulty timeline (or no data folder) left a blank window with no page to
+        // click after its box. The title is skipped; the logo and the menu follow as usual.
+        form_.ShowPage(TForm1::kPageTitle);
+        ReportError(*error);
+        form_.ShowScreen(kScreenLogo);
+        return;
+    }
     form_.ShowPage(TForm1::kPageTitle);
     nextPicture_ = std::make_unique<PictureHolder>();
     // An empty timeline has no first picture: the page stays empty.
     if (count_ > 0) LoadPicture(PicturePath(pictures_[0]), *nextPicture_, PictureKind::Gif);
     index_ = 0;
-    shownIndex_ = 0;
     form_.Pages[TForm1::kPageTitle]->SetPicture(*nextPicture_);
     form_.PlayFile(titleSound_);
     form_.T[kSlideTimer]->start(kSlideIntervalMs);
@@ -64,21 +71,29 @@ void TitleScreen::ReadTitleFiles() {
     pictures_ = std::move(pictures);
 }
 
-// One step at most per tick: the slide advances only when the position lies in the window
-// that follows the current one, so a position that jumped over two boundaries between
-// ticks stops the slides where they are.
+// Line k's window runs from its time to the next line's; the last line's window never
+// holds a position (the time after it is -1), so its picture is never shown.
+int TitleScreen::LineHolding(std::int64_t position) const {
+    for (int line = index_; line < count_; ++line) {
+        if (times_[line] <= position && position < times_[line + 1]) return line;
+    }
+    return -1;
+}
+
+// The slides only go forward: index k means line k - 1's picture shows and line k's waits
+// in the holder.
 void TitleScreen::T1Timer() {
     if (form_.MP->mode() != MediaMode::Playing || !nextPicture_) return;
-    const std::int64_t position = form_.MP->position();
-    if (index_ < count_ && times_[index_] <= position && position < times_[index_ + 1]) {
-        ++index_;
-    }
-    if (index_ == shownIndex_) return;
+    const int line = LineHolding(form_.MP->position());
+    if (line < index_) return;
+    // Mended: a position that passed two boundaries between ticks (a stall, a seek) stopped
+    // the slides for the rest of the sound; the slide of the window it lies in shows now.
+    if (line > index_) LoadPicture(PicturePath(pictures_[line]), *nextPicture_, PictureKind::Gif);
+    index_ = line + 1;
     TTechPanel* page = form_.Pages[TForm1::kPageTitle];
     page->SetPicture(*nextPicture_);
     if (index_ < count_)
         LoadPicture(PicturePath(pictures_[index_]), *nextPicture_, PictureKind::Gif);
-    shownIndex_ = index_;
     page->repaint();
 }
 

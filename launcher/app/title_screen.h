@@ -13,7 +13,8 @@ class PictureHolder;
 
 // The title sequence (code 1) and the logo (code 2) on page P0. The title shows the
 // pictures of "TITLE/TITLE.DAT" in step with "TITLE.WAV"; its end, or a click on the page,
-// leads to the logo with "TITLE2.WAV"; the logo's end, or a click, leads to the menu.
+// leads to the logo with "TITLE2.WAV"; the logo's end, or a click, leads to the menu. A
+// timeline that cannot be read skips the title, after its box, for the logo.
 class TitleScreen final : public Screen {
   public:
     explicit TitleScreen(TForm1& form);
@@ -24,6 +25,8 @@ class TitleScreen final : public Screen {
     void ReadTitleFiles();
     void ShowLogo();
     void T1Timer();
+    // The first line from the current index whose window holds the position; -1 if none.
+    int LineHolding(std::int64_t position) const;
     void P0MouseUp(PlainPanel* sender, const MouseArgs& args);
     QString PicturePath(int number) const;
 
@@ -35,7 +38,6 @@ class TitleScreen final : public Screen {
     std::vector<std::int32_t> pictures_;
     int count_ = 0;
     int index_ = 0;
-    int shownIndex_ = 0;
     // The next slide, decoded while the current one shows; exists during the title only.
     std::unique_ptr<PictureHolder> nextPicture_;
 };

@@ -13,7 +13,7 @@ TGifAnimation::TGifAnimation(QWidget* parent) : QWidget(parent) {
 void TGifAnimation::SetFileName(const QString& fileName) {
     fileName_ = fileName;
     movie_.stop();
-    movie_.setFileName(ResolveDataPath(fileName));
+    movie_.setFileName(ResolveDataFile(fileName));
     movie_.jumpToFrame(0);
     ApplyAnimate();
     update();

@@ -92,8 +92,9 @@ void TJ_SlidPanel::DragTo(const QPoint& current) {
 
 void TJ_SlidPanel::mousePressEvent(QMouseEvent* event) {
     const MouseArgs args = ArgsOf(*event);
+    const std::uint64_t losses = PointerLosses();
     Fire(OnMouseDown, args);
-    if (args.button != Qt::LeftButton || dragging_ || busy_) return;
+    if (args.button != Qt::LeftButton || dragging_ || busy_ || PointerLosses() != losses) return;
     dragging_ = true;
     busy_ = true;
     anchor_ = mapToParent(args.pos);
@@ -112,11 +113,19 @@ void TJ_SlidPanel::mouseMoveEvent(QMouseEvent* event) {
 
 void TJ_SlidPanel::mouseReleaseEvent(QMouseEvent* event) {
     const MouseArgs args = ArgsOf(*event);
-    if (args.button != Qt::LeftButton) return;
+    // Mended: the release of a drag that a box ended moved the thumb and fired OnMouseUp.
+    if (args.button != Qt::LeftButton || !dragging_) return;
     const ClearOnExit clearBusy(busy_);
     {
         const ClearOnExit clearDragging(dragging_);
         DragTo(mapToParent(args.pos));
     }
     Fire(OnMouseUp, args);
+}
+
+// Mended: a box opened during a drag swallowed the release, and the slider stayed dragging
+// and busy for good, deaf to presses and to the position fed from code.
+void TJ_SlidPanel::PointerLost() {
+    dragging_ = false;
+    busy_ = false;
 }

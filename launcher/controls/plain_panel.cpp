@@ -56,6 +56,47 @@ void PlainPanel::paintEvent(QPaintEvent*) {
     PaintPlain(painter);
 }
 
+// Mended: the declared mouse events never fired, and a press on a plain panel or a label
+// fell through to the page, which hid itself while the button was held.
+void PlainPanel::mousePressEvent(QMouseEvent* event) {
+    const MouseArgs args = ArgsOf(*event);
+    if (!held_ && CameThroughChild(args.pos)) return;
+    held_ = true;
+    Fire(OnMouseDown, args);
+}
+
+void PlainPanel::mouseMoveEvent(QMouseEvent* event) {
+    const MouseArgs args = ArgsOf(*event);
+    if (!held_ && CameThroughChild(args.pos)) return;
+    Fire(OnMouseMove, args);
+}
+
+void PlainPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const MouseArgs args = ArgsOf(*event);
+    if (!held_ && CameThroughChild(args.pos)) return;
+    held_ = args.buttons != Qt::NoButton;
+    Fire(OnMouseUp, args);
+}
+
+bool PlainPanel::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::UngrabMouse:
+        case QEvent::Hide:
+            held_ = false;
+            ++pointerLosses_;
+            PointerLost();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+bool PlainPanel::CameThroughChild(const QPoint& pos) const {
+    return childAt(pos) != nullptr;
+}
+
 MouseArgs PlainPanel::ArgsOf(const QMouseEvent& event) {
     // Floor, not round: a pointer half a pixel left of the panel is outside it.
     const QPointF position = event.position();

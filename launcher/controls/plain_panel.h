@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class PlainPanel;
@@ -28,6 +29,10 @@ using NotifyHandler = std::function<void(PlainPanel* sender)>;
 // the error boundary. It paints opaquely without erasing first, so that a panel that paints
 // nothing keeps what was on screen. It follows the pointer even with no button held, so
 // that pages and buttons see every move.
+//
+// A mouse event that a child passes on because it does not handle the mouse itself (a
+// label, a picture) is taken in and ends there: a press on something lying on the panel is
+// no press on the panel, which would otherwise act on it (a page hiding itself while held).
 class PlainPanel : public QWidget {
     Q_OBJECT
   public:
@@ -53,6 +58,22 @@ class PlainPanel : public QWidget {
     // Colour, bevel and caption over the whole panel.
     void PaintPlain(QPainter& painter);
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // The rest of a press will not reach the panel: a modal box opened, the mouse grab was
+    // taken away, or the panel or one it lies on was hidden. A control that keeps state
+    // from a press clears it here, or the release it waits for never comes.
+    virtual void PointerLost() {}
+    // How often the pointer was lost so far: a press handler compares it before and after
+    // running an event handler, to see whether that handler lost it (opened a box).
+    std::uint64_t PointerLosses() const { return pointerLosses_; }
+    // True when an event at `pos` arrived from a child under the pointer rather than for
+    // the panel itself. Only meaningful while the panel holds no press of its own: the
+    // press's own moves and release reach the panel wherever the pointer is.
+    bool CameThroughChild(const QPoint& pos) const;
 
     static MouseArgs ArgsOf(const QMouseEvent& event);
     // Fires the handler, if any, inside the error boundary.
@@ -63,4 +84,6 @@ class PlainPanel : public QWidget {
     QColor color_;
     QString caption_;
     Bevel bevel_ = Bevel::Raised;
+    bool held_ = false;
+    std::uint64_t pointerLosses_ = 0;
 };

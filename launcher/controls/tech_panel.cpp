@@ -24,8 +24,11 @@ void TTechPanel::paintEvent(QPaintEvent*) {
 }
 
 void TTechPanel::mousePressEvent(QMouseEvent* event) {
-    Fire(OnMouseDown, ArgsOf(*event));
-    if (event->button() != Qt::LeftButton || busy_) return;
+    const MouseArgs args = ArgsOf(*event);
+    if (CameThroughChild(args.pos)) return;
+    const std::uint64_t losses = PointerLosses();
+    Fire(OnMouseDown, args);
+    if (args.button != Qt::LeftButton || busy_ || PointerLosses() != losses) return;
     pressed_ = true;
     if (doVisibleChange_) SetHiddenWhilePressed(true);
     if (OnClickWavePlay) {
@@ -36,6 +39,7 @@ void TTechPanel::mousePressEvent(QMouseEvent* event) {
 
 void TTechPanel::mouseMoveEvent(QMouseEvent* event) {
     const MouseArgs args = ArgsOf(*event);
+    if (!pressed_ && CameThroughChild(args.pos)) return;
     Fire(OnMouseMove, args);
     if (pressed_ && doVisibleChange_) SetHiddenWhilePressed(!IsOutside(args.pos));
 }
@@ -53,6 +57,14 @@ void TTechPanel::mouseReleaseEvent(QMouseEvent* event) {
     Fire(OnMouseUp, args);
     // A press that arrives here, while busy, is ignored entirely.
     QCoreApplication::processEvents();
+}
+
+// Mended: a lost press used to leave the panel pressed and masked for good, so a button
+// whose click sound was missing vanished and never answered again. Busy needs no clearing
+// here: it lasts only while the release handler runs.
+void TTechPanel::PointerLost() {
+    pressed_ = false;
+    SetHiddenWhilePressed(false);
 }
 
 bool TTechPanel::IsOutside(const QPoint& pos) const {

@@ -13,6 +13,9 @@
 // and its whole subtree stop painting (the parent paints the area instead) while the panel
 // keeps receiving the pointer, and exactly what was visible before comes back on release.
 // Meanwhile the pointer's shape is that of what lies underneath, as over a hidden panel.
+//
+// A press whose release can no longer come (a box opened by the press, the panel or its
+// page hidden meanwhile) ends there: the panel shows again and takes the next press.
 class TTechPanel : public PicturePanel {
     Q_OBJECT
   public:
@@ -39,6 +42,7 @@ class TTechPanel : public PicturePanel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void PointerLost() override;
 
   private:
     // A point on the right or bottom edge still counts as inside.

@@ -42,3 +42,9 @@ QString ResolveDataPath(const QString& path) {
     if (slashed.endsWith('/') && !resolved.endsWith('/')) resolved += '/';
     return resolved;
 }
+
+// Mended: a pipe named like a data file made the launcher wait for a writer for good.
+QString ResolveDataFile(const QString& path) {
+    const QString resolved = ResolveDataPath(path);
+    return QFileInfo(resolved).isFile() ? resolved : QString();
+}

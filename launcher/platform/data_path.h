@@ -12,3 +12,8 @@
 // that matches nothing on, the components are kept as written, so that opening the result
 // fails with a name the data set recognises. A trailing separator is kept.
 QString ResolveDataPath(const QString& path);
+
+// ResolveDataPath for a file to be read: empty unless the path names a regular file (or a
+// link to one), so that opening a folder or a pipe named like a data file fails as a
+// missing file does.
+QString ResolveDataFile(const QString& path);

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/data_error.h"
+#include "platform/pointer_shape.h"
+
 namespace {
 
 ErrorPresenter& InstalledPresenter() {
@@ -16,8 +19,14 @@ ErrorPresenter& InstalledPresenter() {
 
 void ShowErrorBox(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                          message);
+    {
+        const ArrowPointer arrow;
+        QMessageBox::critical(QApplication::activeWindow(),
+                              QGuiApplication::applicationDisplayName(), message);
+    }
+    // Mended: the hourglass of an abandoned screen change stayed up after the box until the
+    // next screen change completed.
+    SetBusyPointer(false);
 }
 
 }  // namespace
@@ -37,11 +46,18 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) {
 }
 
 void RunGuarded(const std::function<void()>& handler) noexcept {
+    if (const std::optional<QString> error = RunCatching(handler)) ReportError(*error);
+}
+
+std::optional<QString> RunCatching(const std::function<void()>& handler) noexcept {
     try {
         handler();
+    } catch (const DataError& error) {
+        return error.message();
     } catch (const std::exception& error) {
-        ReportError(QString::fromStdString(error.what()));
+        return QString::fromStdString(error.what());
     } catch (...) {
-        ReportError(QStringLiteral("予期しないエラーが発生しました。"));
+        return QStringLiteral("予期しないエラーが発生しました。");
     }
+    return std::nullopt;
 }

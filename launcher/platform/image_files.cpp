@@ -29,7 +29,7 @@ QImage ReadAs(QIODevice* device, const char* format) {
 }
 
 QByteArray ReadWholeFile(const QString& path) {
-    QFile file(ResolveDataPath(path));
+    QFile file(ResolveDataFile(path));
     if (!file.open(QIODevice::ReadOnly)) {
         throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
     }
@@ -94,9 +94,48 @@ bool DecodeJpegInto(const unsigned char* data, unsigned long size, QImage& targe
 }  // namespace
 
 QImage ReadGifFirstFrame(const QString& path) {
-    QFile file(ResolveDataPath(path));
+    QFile file(ResolveDataFile(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return ReadAs(&file, "gif");
+    return DecodeGifFirstFrame(file.readAll());
+}
+
+// Mended: the first frame took the size of the whole canvas, so a face saved as a smaller
+// frame sized its button wrongly.
+QImage DecodeGifFirstFrame(const QByteArray& bytes) {
+    const std::optional<QRect> frame = GifFirstFrameRect(bytes);
+    if (!frame) return {};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage canvas = ReadAs(&buffer, "gif");
+    // Parts of the frame beyond the canvas come out black, like transparent pixels.
+    return canvas.isNull() ? QImage() : canvas.copy(*frame);
+}
+
+std::optional<QRect> GifFirstFrameRect(QByteArrayView bytes) {
+    constexpr qsizetype kHeaderSize = 6 + 7;  // signature and version, screen descriptor
+    constexpr qsizetype kDescriptorSize = 10;
+    constexpr unsigned char kExtension = 0x21;
+    constexpr unsigned char kImage = 0x2C;
+    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto word = [&](qsizetype at) { return byteAt(at) | byteAt(at + 1) << 8; };
+    if (bytes.size() < kHeaderSize || !bytes.startsWith("GIF")) return std::nullopt;
+    const unsigned char screenFlags = byteAt(10);
+    qsizetype at = kHeaderSize;
+    if (screenFlags & 0x80) at += 3 * (qsizetype{2} << (screenFlags & 7));
+    while (at < bytes.size()) {
+        const unsigned char introducer = byteAt(at);
+        if (introducer == kImage) {
+            if (bytes.size() - at < kDescriptorSize) return std::nullopt;
+            return QRect(word(at + 1), word(at + 3), word(at + 5), word(at + 7));
+        }
+        if (introducer != kExtension) return std::nullopt;
+        at += 2;  // introducer and label, then data blocks until one of size 0
+        while (at < bytes.size() && byteAt(at) != 0)
+            at += 1 + byteAt(at);
+        ++at;
+    }
+    return std::nullopt;
 }
 
 QImage ReadBmp(const QString& path) {

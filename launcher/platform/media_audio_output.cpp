@@ -15,6 +15,9 @@ MediaAudioOutput& MediaAudioOutput::shared() {
 }
 
 MediaAudioOutput::MediaAudioOutput() {
+    // SDL would turn SIGTERM and SIGINT into a quit event that nothing here reads, and the
+    // program would no longer end on either; the program handles them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kDeviceRate;

@@ -21,6 +21,7 @@ void MediaPlayer::open() {
     close();
     if (fileName_.isEmpty()) throw MediaError(fileName_, QStringLiteral("no file name"));
     info_ = backend_->open(fileName_);
+    playedSinceOpen_ = false;
     displayRect_ = QRect(0, 0, 0, 0);
     placeVideo();
 }
@@ -35,6 +36,9 @@ void MediaPlayer::close() {
 void MediaPlayer::play() {
     const MediaMode current = mode();
     if (current != MediaMode::Stopped && current != MediaMode::Paused) return;
+    // Mended: a file without samples ends the moment it starts, and a loop that restarts it
+    // at each end kept a core busy for as long as it lasted. It plays once per open.
+    if (info_.lengthMs == 0 && playedSinceOpen_) return;
     startPlaying();
 }
 
@@ -87,11 +91,13 @@ MediaVideoWidget* MediaPlayer::videoWidget() const {
 void MediaPlayer::startPlaying() {
     ++command_;
     notify_ = true;
+    playedSinceOpen_ = true;
     backend_->play(callbacksFor(command_));
 }
 
 // The backend may call these from its worker thread; both hop to this object's thread
-// and are dropped there if another command came in between.
+// and are dropped there if another command came in between. Mended: a stale end notice
+// used to reach the router and act on the file that had replaced its own.
 MediaPlayCallbacks MediaPlayer::callbacksFor(std::uint64_t command) {
     MediaPlayCallbacks callbacks;
     callbacks.ended = [this, command] {

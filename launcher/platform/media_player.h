@@ -34,7 +34,8 @@ class MediaPlayer : public QObject {
     void open();
     void close();
     // Stopped or paused: plays on from the current position without waiting, and switches
-    // the completion notice on. Nothing while playing or closed.
+    // the completion notice on. Nothing while playing or closed, nor for a file of length 0
+    // that has played since it was opened.
     void play();
     // Pauses a playing file, resumes a paused one, does nothing otherwise.
     void pause();
@@ -70,6 +71,7 @@ class MediaPlayer : public QObject {
     QString fileName_;
     MediaInfo info_;
     bool notify_ = false;
+    bool playedSinceOpen_ = false;
     // Counts commands, so that an end or picture reported before the latest command is
     // recognised as stale when it arrives.
     std::uint64_t command_ = 0;

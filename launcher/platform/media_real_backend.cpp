@@ -26,7 +26,8 @@ RealMediaBackend::~RealMediaBackend() {
 
 MediaInfo RealMediaBackend::open(const QString& fileName) {
     close();
-    const QString path = ResolveDataPath(fileName);
+    const QString path = ResolveDataFile(fileName);
+    if (path.isEmpty()) throw MediaError(fileName, QStringLiteral("no such file"));
     std::unique_ptr<MediaDecoder> decoder;
     try {
         decoder = std::make_unique<MediaDecoder>(QFile::encodeName(path).toStdString());

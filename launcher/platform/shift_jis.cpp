@@ -51,6 +51,8 @@ bool IsShiftJisLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// Mended: a cut by bytes alone could split a double-byte character and leave a stray lead
+// byte that swallows the character after it.
 std::string_view CutShiftJis(std::string_view text, std::size_t limit) {
     std::size_t end = 0;
     while (end < text.size()) {

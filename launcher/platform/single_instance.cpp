@@ -26,15 +26,20 @@ QString SingleInstance::RuntimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-bool SingleInstance::Claim() {
+SingleInstance::Outcome SingleInstance::Claim() {
     QDir().mkpath(RuntimeFolder());
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A lock is stale only when its process has gone, never because of its age: the
     // launcher runs for hours.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
+        const bool held = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
-        return false;
+        if (held) return Outcome::AnotherCopyRuns;
+        // Mended: any failure to take the lock was taken for a running copy, and the
+        // program ended at once without a window or a word.
+        problem_ = QStringLiteral("cannot take the lock %1").arg(lockPath_);
+        return Outcome::Unavailable;
     }
     // The lock is ours, so a socket file still there was left by a copy that died.
     QLocalServer::removeServer(socketPath_);
@@ -43,7 +48,7 @@ bool SingleInstance::Claim() {
         qWarning("single instance: cannot listen on %s: %s", qPrintable(socketPath_),
                  qPrintable(server_.errorString()));
     }
-    return true;
+    return Outcome::Claimed;
 }
 
 void SingleInstance::ActivateRunningCopy() const {

@@ -11,15 +11,23 @@
 // runtime folder ($XDG_RUNTIME_DIR) and listens on a local socket beside it; a later copy
 // finds the lock taken, asks the first copy through the socket to come to the front, and
 // ends. A lock or socket left behind by a copy that crashed does not block the next start:
-// the lock names its process, which no longer runs.
+// the lock names its process, which no longer runs. Only a lock held by a running copy
+// means that another copy runs: when no lock can be taken at all (a runtime folder that
+// cannot hold one), the program runs without the guarantee.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is now the one running copy.
-    bool Claim();
+    enum class Outcome {
+        Claimed,          // this process is now the one running copy
+        AnotherCopyRuns,  // a running copy holds the lock
+        Unavailable,      // no lock could be taken; Problem() says why
+    };
+    Outcome Claim();
+    // Why the last claim was unavailable, naming the lock file.
+    const QString& Problem() const { return problem_; }
     // Asks the running copy to come to the front; best effort, returns at once.
     void ActivateRunningCopy() const;
 
@@ -35,6 +43,7 @@ class SingleInstance : public QObject {
 
     QString lockPath_;
     QString socketPath_;
+    QString problem_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
 };

@@ -59,7 +59,7 @@ bool TextLine::IsComment() const {
 }
 
 TextFile TextFile::Read(const QString& path) {
-    QFile file(ResolveDataPath(path));
+    QFile file(ResolveDataFile(path));
     if (!file.open(QIODevice::ReadOnly)) {
         throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
     }
@@ -70,6 +70,8 @@ TextFile TextFile::FromBytes(const QByteArray& bytes, const QString& fileName) {
     TextFile result;
     result.fileName_ = fileName;
     std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Mended: files edited elsewhere may end lines with a lone LF or CR, and old editors
+    // close a file with Ctrl-Z; both are taken as the old text reader took them.
     if (const std::size_t eof = text.find('\x1A'); eof != std::string_view::npos) {
         text = text.substr(0, eof);
     }

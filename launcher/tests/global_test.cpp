@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "controls/picture_holder.h"
 #include "platform/data_error.h"
@@ -165,6 +166,43 @@ TEST(AskYesNo, NoIsTheDefault) {
         AnswerTheBox(c.answer);
         EXPECT_EQ(AskYesNo(QStringLiteral("終了しますか？")), c.yes) << c.name;
     }
+}
+
+// The arrow of an open question stays whatever a screen change does meanwhile (a timer may
+// change the screen while the box waits); an error box never shows the hourglass, and the
+// hourglass of the screen change that the error abandoned is gone after it.
+TEST(SetBusyCursor, TheArrowOverABoxWins) {
+    std::vector<Qt::CursorShape> shapes;
+    const auto shape = [] {
+        const QCursor* pointer = QApplication::overrideCursor();
+        return pointer == nullptr ? Qt::BlankCursor : pointer->shape();
+    };
+    AnswerTheBox([&](QMessageBox& box) {
+        shapes.push_back(shape());
+        SetBusyCursor(true);
+        shapes.push_back(shape());
+        SetBusyCursor(false);
+        shapes.push_back(shape());
+        box.button(QMessageBox::No)->click();
+    });
+    SetBusyCursor(true);
+    AskYesNo(QStringLiteral("終了しますか？"));
+    EXPECT_EQ(shapes,
+              (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(shape(), Qt::BlankCursor) << "the question's end leaves the normal pointer";
+
+    ClosedErrorBoxes boxes;
+    SetBusyCursor(true);
+    ReportError(QStringLiteral("MBGM.WAV is missing"));
+    EXPECT_EQ(boxes.hourglassOverBox, std::vector<bool>{false});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(ErrorBoundary, ControlCharactersInAMessageAreShownEscaped) {
+    RecordedErrors errors;
+    RunGuarded([] { throw DataError(QString::fromUtf8("'a\0b\x1B' \xE3\x81\x82\nBT.DAT", 17)); });
+    EXPECT_EQ(errors.messages,
+              QStringList{QString::fromUtf8("'a\\x00b\\x1B' \xE3\x81\x82\nBT.DAT")});
 }
 
 TEST(ErrorBoundary, ReportsWhateverAHandlerThrows) {

@@ -11,6 +11,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "app/cg_view.h"
 #include "app/global.h"
@@ -93,9 +94,9 @@ TEST(MainForm, ShowScreenDispatchesToTheInstalledAction) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(MainForm, AFailingScreenLeavesTheHourglassUntilTheNextOneCompletes) {
+TEST(MainForm, AFailingScreenIsAbandonedAndTakesTheHourglassAway) {
     TForm1 form;
-    RecordedErrors errors;
+    ClosedErrorBoxes boxes;
     bool reachedTheEnd = false;
     form.SetScreenAction(kScreenGallery, [&] {
         throw DataError("TYPEA.DAT is missing");
@@ -103,12 +104,33 @@ TEST(MainForm, AFailingScreenLeavesTheHourglassUntilTheNextOneCompletes) {
     });
     RunGuarded([&] { form.ShowScreen(kScreenGallery); });
     EXPECT_FALSE(reachedTheEnd);
-    EXPECT_EQ(errors.messages, QStringList{"TYPEA.DAT is missing"});
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-
-    RunGuarded([&] { form.ShowScreen(kScreenGallery); });
-    form.ShowScreen(kScreenBook);
+    EXPECT_EQ(boxes.messages, QStringList{"TYPEA.DAT is missing"});
+    EXPECT_EQ(boxes.hourglassOverBox, std::vector<bool>{false});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A tick that meets a data fault stops its timer before its box shows, so the box is the
+// only one, whatever the interval, on every screen's timer.
+TEST(MainForm, ATimerWhoseTickFailsStopsWithOneBox) {
+    TForm1 form;
+    ClosedErrorBoxes boxes;
+    for (int k = 1; k < TForm1::kTimerCount; ++k) {
+        SCOPED_TRACE(k);
+        boxes.messages.clear();
+        int ticks = 0;
+        form.SetTimerSlot(k, [&ticks] {
+            ++ticks;
+            throw DataError("AniInf.dat: 'x' is no number");
+        });
+        form.T[k]->start(0);  // due again at every pass of the event loop, also the box's
+        form.RunTimer(k);
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(form.T[k]->isActive());
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(boxes.messages.size(), 1);
+        form.SetTimerSlot(k, nullptr);
+    }
 }
 
 TEST(MainForm, ShowScreenStopsTheGalleryAnimation) {

@@ -199,6 +199,34 @@ TEST_F(VirtualPlayerTest, EndOvertakenByACommandIsNotReported) {
     EXPECT_EQ(completions(), 1);
 }
 
+// A pause that the user gives in the instant the file ends is no new command: the end
+// notice already on its way is still reported.
+TEST_F(VirtualPlayerTest, APauseThatRacesTheEndKeepsTheNotice) {
+    open(kMusic);
+    player_->play();
+    backend_->advance(kMusicMs);  // the notice is on its way
+    player_->pause();
+    EXPECT_EQ(completions(), 1);
+    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
+}
+
+// A file without samples ends the moment it plays; played again at each end it would keep
+// a loop spinning, so it plays once per open.
+TEST_F(VirtualPlayerTest, AFileOfLengthZeroPlaysOncePerOpen) {
+    const QString empty = QStringLiteral("DATA\\EMPTY.WAV");
+    backend_->addFile(empty, 0);
+    open(empty);
+    player_->play();
+    EXPECT_EQ(completions(), 1);
+    player_->rewind();
+    player_->play();
+    EXPECT_EQ(completions(), 1);
+    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
+    open(empty);
+    player_->play();
+    EXPECT_EQ(completions(), 2);
+}
+
 TEST_F(VirtualPlayerTest, OpenResolvesTheNameButKeepsItAsSet) {
     const QString asSet = QStringLiteral("data/menu/Mbgm.wav");
     open(asSet);

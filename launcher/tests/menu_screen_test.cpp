@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_screen.h"
 #include "screen_test_support.h"
 
 namespace {
@@ -136,10 +137,30 @@ TEST_F(MenuTest, TheMenuFilesAreReadOnce) {
     EXPECT_EQ(PreviewPixel(), QColor(kDefaultPreview).rgb());
 }
 
-TEST_F(MenuTest, TheCaptionStripScrolls6PixelsATickAndWrapsPastItsWidth) {
-    // A strip of 1000 pixels in bands of 6, each band its own colour.
+TEST(CaptionStrip, WrapsWhenTheWindowWouldRunPastTheStripsEnd) {
+    struct Case {
+        int offset;
+        int stripWidth;
+        int next;
+    };
+    const Case cases[] = {
+        {0, 1000, 6},    {492, 1000, 498}, {498, 1000, 504}, {501, 1000, 507},
+        {504, 1000, 3},  {507, 1000, 6},   {3, 1000, 9},  // a 1000-pixel strip
+        {294, 300, 300}, {300, 300, 0},                   // no wider than the window
+        {0, 0, 0},                                        // no strip at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuScreen::NextCaptionOffset(c.offset, c.stripWidth), c.next)
+            << c.offset << " on " << c.stripWidth;
+    }
+}
+
+TEST_F(MenuTest, TheCaptionStripScrolls6PixelsATickWithoutASeam) {
+    // A strip of 1000 pixels in bands of 6, each band its own colour, whose last 493 pixels
+    // repeat its beginning, as the strips are made.
+    constexpr int kRound = 1000 - 493;
     QImage strip(1000, 22, QImage::Format_ARGB32);
-    const auto band = [](int offset) { return QColor::fromHsv((offset / 6) * 2, 200, 250).rgb(); };
+    const auto band = [](int x) { return QColor::fromHsv(((x % kRound) / 6) * 2, 200, 250).rgb(); };
     for (int x = 0; x < strip.width(); ++x) {
         for (int y = 0; y < strip.height(); ++y)
             strip.setPixel(x, y, band(x));
@@ -150,20 +171,20 @@ TEST_F(MenuTest, TheCaptionStripScrolls6PixelsATickAndWrapsPastItsWidth) {
 
     struct Case {
         int ticks;   // since the menu showed
-        int offset;  // of the strip's window; -1: where the strip has ended
+        int offset;  // of the strip's window
         QPoint at;   // pixel of the window
     };
     const Case cases[] = {
-        {0, 0, {0, 0}},      {1, 6, {0, 0}},          {2, 12, {0, 5}},           {166, 996, {0, 0}},
-        {166, 996, {3, 21}}, {166, -1, {4, 0}},       {166, -1, {492, 21}},      {167, 0, {0, 0}},
-        {168, 6, {0, 0}},    {167 + 83, 498, {0, 0}}, {167 + 83, 498, {492, 0}},
+        {0, 0, {0, 0}},    {1, 6, {0, 0}},        {2, 12, {0, 5}},
+        {84, 504, {0, 0}}, {84, 504, {492, 21}},  {85, 3, {0, 0}},
+        {85, 3, {492, 0}}, {169, 507, {492, 21}}, {170, 6, {0, 0}},
     };
     int ticks = 0;
     for (const Case& c : cases) {
         for (; ticks < c.ticks; ++ticks)
             form.RunTimer(2);
-        const QRgb expected = c.offset < 0 ? QColor(Qt::black).rgb() : band(c.offset + c.at.x());
-        EXPECT_EQ(PixelOf(caption, c.at), expected) << c.ticks << " ticks, pixel " << c.at.x();
+        EXPECT_EQ(PixelOf(caption, c.at), band(c.offset + c.at.x()))
+            << c.ticks << " ticks, pixel " << c.at.x();
     }
     EXPECT_EQ(caption->size(), QSize(493, 22));
 
@@ -171,6 +192,82 @@ TEST_F(MenuTest, TheCaptionStripScrolls6PixelsATickAndWrapsPastItsWidth) {
     EXPECT_EQ(PixelOf(caption, {0, 0}), band(0));
     form.RunTimer(2);
     EXPECT_EQ(PixelOf(caption, {0, 0}), band(6));
+}
+
+// The click sound starts on the press, so its box opens while the button is held and takes
+// the release: the button must stay on screen and take the next click.
+TEST_F(MenuTest, AButtonWhoseClickSoundIsMissingStaysAndAnswers) {
+    struct Case {
+        const char* button;
+        QString sound;
+        std::int64_t length;
+    };
+    const Case cases[] = {
+        {"MBt3", "MENU/MCLICK.WAV", kMenuClickMs},
+        {"MExit", "CLICK.WAV", kExitClickMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        soundLengths_ = {{"TITLE/TITLE.WAV", kTitleMs},
+                         {"TITLE/TITLE2.WAV", kLogoMs},
+                         {"MENU/MBGM.WAV", kMenuMusicMs}};
+        TForm1& form = ShowMenu({1, 2, 3});
+        QList<int> opened;
+        form.SetScreenAction(kScreenShow, [&] { opened << form.CurrentItem; });
+        const AnsweredQuestions stay(false);
+        ClosedErrorBoxes boxes;
+        TTechPanel* button = Panel(c.button);
+
+        Click(button);
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_TRUE(boxes.messages[0].contains(c.sound)) << boxes.messages[0].toStdString();
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->IsHiddenWhilePressed());
+        Hover(Panel("MBt1"));
+        Hover(button);
+        EXPECT_EQ(PreviewPixel(),
+                  QColor(c.button == std::string("MBt3") ? kPreviews[3] : kDefaultPreview).rgb());
+
+        clock_->addFile(Data(c.sound), c.length);
+        Click(button);
+        EXPECT_EQ(boxes.messages.size(), 1);
+        if (c.button == std::string("MBt3")) {
+            EXPECT_EQ(opened, QList<int>{3});
+        } else {
+            EXPECT_EQ(stay.asked, QStringList{"終了しますか？"});
+        }
+    }
+}
+
+TEST_F(MenuTest, AFaceSavedAsAFrameSmallerThanItsCanvasSizesTheButtonToTheFrame) {
+    ShowMenu({1});
+    QImage face = Solid({120, 50}, Qt::cyan);
+    face.setPixelColor(0, 0, Qt::red);
+    face.setPixelColor(119, 49, Qt::blue);
+    WriteGif(Data("MENU/FRAME.DAT"), face, {200, 90}, {30, 20});
+    TTechPanel* button = Panel("MBt1");
+    button->SetGifFileName(Data("MENU/FRAME.DAT"));
+    EXPECT_EQ(button->size(), QSize(120, 50));
+    EXPECT_EQ(PixelOf(button, {0, 0}), QColor(Qt::red).rgb());
+    EXPECT_EQ(PixelOf(button, {119, 49}), QColor(Qt::blue).rgb());
+}
+
+// A menu music without samples ends the moment it starts; it is not restarted at each end,
+// which would keep a core busy for as long as the menu shows.
+TEST_F(MenuTest, AnEmptyMenuMusicPlaysOnceAndIsNotRestarted) {
+    soundLengths_["MENU/MBGM.WAV"] = 0;
+    TForm1& form = ShowMenu({1});
+    int ends = 0;
+    QObject::connect(form.MP, &MediaPlayer::completed, [&ends] { ++ends; });
+    form.ShowScreen(kScreenMenu);  // the music from its beginning again
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents();
+        form.RunTimer(0);  // the watchdog repeats the router, which rewinds and plays
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
+    EXPECT_EQ(form.MP->mode(), MediaMode::Stopped);
+    EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
 TEST_F(MenuTest, ChoosingAnItemClicksThenOpensItsScreenReadingItsFolderOnce) {

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,10 @@
 #include "test_support.h"
 
 // Writes `image` as a one-frame GIF; pixels with alpha 0 become the transparent colour.
-// The image may hold at most 255 other colours.
-inline void WriteGif(const QString& path, const QImage& image) {
+// The image may hold at most 255 other colours. The frame lies at `frameAt` on a canvas of
+// `canvas` (the image's own size when empty).
+inline void WriteGif(const QString& path, const QImage& image, QSize canvas = {},
+                     QPoint frameAt = {}) {
     QDir().mkpath(QFileInfo(path).path());
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     std::vector<QRgb> colours;  // index 0: transparent
@@ -53,13 +56,14 @@ inline void WriteGif(const QString& path, const QImage& image) {
     GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
     ASSERT_NE(gif, nullptr) << path.toStdString();
     EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, argb.width(), argb.height(), 8, 0, map);
+    if (canvas.isEmpty()) canvas = argb.size();
+    EGifPutScreenDesc(gif, canvas.width(), canvas.height(), 8, 0, map);
     GraphicsControlBlock control{};
     control.TransparentColor = 0;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension);
-    EGifPutImageDesc(gif, 0, 0, argb.width(), argb.height(), false, nullptr);
+    EGifPutImageDesc(gif, frameAt.x(), frameAt.y(), argb.width(), argb.height(), false, nullptr);
     for (int y = 0; y < argb.height(); ++y)
         EGifPutLine(gif, indices.data() + static_cast<std::size_t>(y) * argb.width(), argb.width());
     EGifCloseFile(gif, &error);
@@ -105,11 +109,8 @@ class ScreenTest : public ::testing::Test {
     TForm1& ShowForm() {
         auto backend = std::make_unique<VirtualMediaBackend>();
         clock_ = backend.get();
-        clock_->addFile(Data("TITLE/TITLE.WAV"), kTitleMs);
-        clock_->addFile(Data("TITLE/TITLE2.WAV"), kLogoMs);
-        clock_->addFile(Data("MENU/MBGM.WAV"), kMenuMusicMs);
-        clock_->addFile(Data("MENU/MCLICK.WAV"), kMenuClickMs);
-        clock_->addFile(Data("CLICK.WAV"), kExitClickMs);
+        for (const auto& [file, length] : soundLengths_)
+            clock_->addFile(Data(file), length);
         form_ = std::make_unique<TForm1>(nullptr, std::move(backend));
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -147,6 +148,12 @@ class ScreenTest : public ::testing::Test {
     }
 
     QTemporaryDir program_;
+    // The sounds the virtual clock knows when the form is built, under DATA.
+    std::map<QString, std::int64_t> soundLengths_ = {
+        {"TITLE/TITLE.WAV", kTitleMs},   {"TITLE/TITLE2.WAV", kLogoMs},
+        {"MENU/MBGM.WAV", kMenuMusicMs}, {"MENU/MCLICK.WAV", kMenuClickMs},
+        {"CLICK.WAV", kExitClickMs},
+    };
     RecordedErrors errors_;
     VirtualMediaBackend* clock_ = nullptr;
     std::unique_ptr<TForm1> form_;

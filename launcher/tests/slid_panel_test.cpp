@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+#include "platform/data_error.h"
+#include "test_support.h"
 
 namespace {
 
@@ -125,6 +130,53 @@ TEST_F(SliderTest, PositionFromCodeDoesNotMoveAHeldThumb) {
     slider_->SetPosition(150000);  // released: the thumb follows again, silently
     EXPECT_EQ(slider_->x(), 271);
     EXPECT_TRUE(trace_.isEmpty());
+}
+
+// A box opened during a drag takes the release: the drag ends there, the thumb follows the
+// position from code again, and the next drag works.
+TEST_F(SliderTest, ABoxDuringTheDragEndsIt) {
+    struct Case {
+        const char* name;
+        bool fromThePress;  // else from the change a move makes
+        QStringList trace;
+    };
+    const Case cases[] = {
+        {"a box from the press", true, {"down"}},
+        {"a box from a change while dragging", false, {"down", "change 19608"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosedErrorBoxes boxes;
+        slider_->SetPosition(0);
+        trace_.clear();
+        std::function<void()> fail = [] { throw DataError("D.WAV is missing"); };
+        const auto failOnce = [&fail] { std::exchange(fail, nullptr)(); };
+        slider_->OnMouseDown = [&](PlainPanel*, const MouseArgs&) {
+            trace_ << "down";
+            if (c.fromThePress && fail) failOnce();
+        };
+        slider_->OnChange = [&](PlainPanel*) {
+            trace_ << QStringLiteral("change %1").arg(slider_->Position());
+            if (!c.fromThePress && fail) failOnce();
+        };
+        const QPoint grip = Grip();
+        QTest::mousePress(Window(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(Window(), grip + QPoint(20, 0));
+        EXPECT_EQ(boxes.messages, QStringList{"D.WAV is missing"});
+        // Should the release still arrive, it belongs to a drag that is over.
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, grip + QPoint(20, 0));
+        EXPECT_EQ(trace_, c.trace);
+
+        slider_->SetPosition(150000);
+        EXPECT_EQ(slider_->x(), 271);
+        trace_.clear();
+        const QPoint again = Grip();
+        QTest::mousePress(Window(), Qt::LeftButton, {}, again);
+        QTest::mouseMove(Window(), again + QPoint(153, 0));
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, again + QPoint(153, 0));
+        EXPECT_EQ(slider_->Position(), 300000);
+        EXPECT_EQ(trace_.last(), "up 300000");
+    }
 }
 
 TEST_F(SliderTest, PositionOutsideTheRangeIsKeptAndPlacedByTheFormula) {

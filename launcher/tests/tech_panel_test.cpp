@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 #include "platform/data_error.h"
@@ -177,7 +179,7 @@ TEST_F(TechPanelTest, PressAndReleaseDuringTheMouseUpHandlerAreIgnored) {
         if (!first) return;
         first = false;
         // They arrive through the panel's own event processing after this handler.
-        const QPointF local(10, 10);
+        const QPointF local(30, 20);  // beside the green child
         const QPointF global = button_->mapToGlobal(local);
         QCoreApplication::postEvent(
             button_, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
@@ -213,6 +215,108 @@ TEST_F(TechPanelTest, FailingHandlersNeitherEscapeNorLeaveTheButtonDead) {
     EXPECT_EQ(trace_, (QStringList{"down", "wave", "up", "down", "wave", "up"}));
     EXPECT_EQ(errors.messages, (QStringList{"CLICK.WAV cannot be played", "TITLE.DAT is missing",
                                             "CLICK.WAV cannot be played", "TITLE.DAT is missing"}));
+}
+
+// The release of a press never comes when a box opens during the press (it goes to the
+// box) or when the page is hidden meanwhile (a show's end returning to the menu): the button
+// must come back unpressed, shown, and take the next press.
+TEST_F(TechPanelTest, APressWhoseReleaseCannotComeLeavesTheButtonWorking) {
+    struct Case {
+        const char* name;
+        std::function<void()> duringThePress;  // run from the press's click-sound handler
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"a box opens from the press",
+         [] { throw DataError("MCLICK.WAV is missing"); },
+         {"MCLICK.WAV is missing"}},
+        {"the page is hidden and shown again",
+         [this] {
+             page_->hide();
+             page_->show();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosedErrorBoxes boxes;
+        trace_.clear();
+        button_->OnClickWavePlay = [&](PlainPanel*) {
+            trace_ << "wave";
+            const std::function<void()> once = c.duringThePress;
+            button_->OnClickWavePlay = [this](PlainPanel*) { trace_ << "wave"; };
+            once();
+        };
+        QTest::mousePress(Window(), Qt::LeftButton, {}, kInside);
+        EXPECT_EQ(boxes.messages, c.boxes);
+        EXPECT_FALSE(button_->IsHiddenWhilePressed());
+        EXPECT_EQ(ShownPixel(kInside), QColor(Qt::blue).rgb());
+        // Should the release still arrive, it belongs to a press that is over.
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, kInside);
+        EXPECT_EQ(trace_, (QStringList{"down", "wave"}));
+
+        QTest::mousePress(Window(), Qt::LeftButton, {}, kInside);
+        EXPECT_TRUE(button_->IsHiddenWhilePressed());
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, kInside);
+        EXPECT_EQ(trace_, (QStringList{"down", "wave", "down", "wave", "up"}));
+        EXPECT_EQ(ShownPixel(kInside), QColor(Qt::blue).rgb());
+    }
+}
+
+TEST_F(TechPanelTest, ABoxFromTheMouseDownHandlerEndsThePressBeforeItBegins) {
+    ClosedErrorBoxes boxes;
+    button_->OnMouseDown = [this](PlainPanel*, const MouseArgs&) {
+        trace_ << "down";
+        throw DataError("broken");
+    };
+    QTest::mousePress(Window(), Qt::LeftButton, {}, kInside);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, kInside);
+    EXPECT_EQ(boxes.messages, QStringList{"broken"});
+    EXPECT_EQ(trace_, QStringList{"down"});
+    EXPECT_FALSE(button_->IsHiddenWhilePressed());
+    EXPECT_EQ(ShownPixel(kInside), QColor(Qt::blue).rgb());
+}
+
+// A press on something lying on a page is no press on the page: the page neither hides nor
+// fires its events. Plain panels fire their own.
+TEST_F(TechPanelTest, PressesOnThingsLyingOnAPageStayThere) {
+    auto* plain = new PlainPanel(page_);
+    plain->setGeometry(150, 20, 40, 20);
+    auto* label = new QLabel(QStringLiteral("caption"), page_);
+    label->setGeometry(150, 60, 80, 20);
+    auto* memo = new QLabel(QStringLiteral("several\nlines"), page_);
+    memo->setGeometry(150, 100, 80, 40);
+    memo->setWordWrap(true);
+    for (QWidget* lying : std::initializer_list<QWidget*>{plain, label, memo})
+        lying->show();
+    page_->OnMouseDown = [this](PlainPanel*, const MouseArgs&) { trace_ << "page down"; };
+    page_->OnMouseMove = [this](PlainPanel*, const MouseArgs&) { trace_ << "page move"; };
+    page_->OnMouseUp = [this](PlainPanel*, const MouseArgs&) { trace_ << "page up"; };
+    plain->OnMouseDown = [this](PlainPanel*, const MouseArgs& args) {
+        trace_ << QStringLiteral("plain down %1,%2").arg(args.pos.x()).arg(args.pos.y());
+    };
+    plain->OnMouseMove = [this](PlainPanel*, const MouseArgs&) { trace_ << "plain move"; };
+    plain->OnMouseUp = [this](PlainPanel*, const MouseArgs&) { trace_ << "plain up"; };
+    struct Case {
+        const char* name;
+        QPoint at;
+        QStringList trace;
+    };
+    const Case cases[] = {
+        {"plain panel", {155, 25}, {"plain move", "plain down 5,5", "plain up"}},
+        {"label", {160, 65}, {}},
+        {"text box", {160, 110}, {}},
+        {"the page itself", {250, 180}, {"page move", "page down", "page up"}},
+    };
+    for (const Case& c : cases) {
+        trace_.clear();
+        QTest::mouseMove(Window(), c.at);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(page_->IsHiddenWhilePressed(), c.trace.contains("page down")) << c.name;
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(trace_, c.trace) << c.name;
+        EXPECT_FALSE(page_->IsHiddenWhilePressed()) << c.name;
+    }
 }
 
 TEST_F(TechPanelTest, DrawingFalseKeepsTheOldPixels) {

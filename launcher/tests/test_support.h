@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/global.h"
 #include "platform/error_boundary.h"
@@ -59,4 +63,36 @@ class AnsweredQuestions {
   private:
     QuestionAnswerer previous_;
     bool answer_;
+};
+
+// Lets the code under test open its real, modal error boxes, and closes each one as soon as
+// it shows, as a person would, keeping its text and whether the hourglass showed over it.
+class ClosedErrorBoxes : public QObject {
+  public:
+    ClosedErrorBoxes() : previous_(SetErrorPresenter(nullptr)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~ClosedErrorBoxes() override {
+        QApplication::instance()->removeEventFilter(this);
+        SetErrorPresenter(previous_);
+    }
+
+    QStringList messages;
+    std::vector<bool> hourglassOverBox;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            messages << box->text();
+            const QCursor* pointer = QApplication::overrideCursor();
+            hourglassOverBox.push_back(pointer != nullptr && pointer->shape() == Qt::WaitCursor);
+            QMetaObject::invokeMethod(
+                box, [box] { box->done(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    ErrorPresenter previous_;
 };

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -46,17 +48,17 @@ struct TimelineCase {
     std::vector<TimelineStep> steps;
 };
 
-TEST_F(TitleTest, SlidesFollowTheMusicOneStepPerTick) {
+TEST_F(TitleTest, SlidesFollowTheMusic) {
     const TimelineCase cases[] = {
         {"each line's picture from its time; the last line's never",
          "// time,picture\r\n0,1\r\n\r\n3000,2\r\n6000,3\r\n",
          {{0, 1}, {100, 1}, {2999, 1}, {3000, 2}, {5999, 2}, {6000, 2}, {9900, 2}}},
         {"a jump over the first two boundaries before the first tick",
          "0,1\r\n3000,2\r\n6000,3\r\n",
-         {{3500, 1}, {4000, 1}, {6500, 1}, {9900, 1}}},
-        {"a jump over two boundaries later on",
-         "0,1\r\n3000,2\r\n6000,3\r\n9000,4\r\n",
-         {{100, 1}, {6500, 1}, {7000, 1}, {9500, 1}}},
+         {{3500, 2}, {4000, 2}, {6500, 2}, {9900, 2}}},
+        {"a jump over two boundaries later on goes on from where it lands",
+         "0,1\r\n1000,2\r\n2000,3\r\n5000,4\r\n8000,1\r\n9000,2\r\n",
+         {{100, 1}, {2500, 3}, {4000, 3}, {5000, 4}, {8500, 1}, {9500, 1}}},
         {"a late tick that passed one boundary still steps once",
          "0,1\r\n3000,2\r\n6000,3\r\n9000,4\r\n",
          {{100, 1}, {3000, 2}, {8999, 3}, {9500, 3}}},
@@ -94,18 +96,24 @@ TEST_F(TitleTest, SlidesStandStillWhileTheMusicIsNotPlaying) {
     EXPECT_EQ(ShownPicture(), 2);
 }
 
+// After the box of a faulty timeline the title is skipped: the logo and then the menu follow,
+// so the launcher stays usable.
 TEST_F(TitleTest, FaultyTimelines) {
     struct Case {
         std::string name;
         bool writeFile;
         QByteArray timeline;
         QString error;  // part of the message; empty: none
-        bool titleShown;
     };
     const Case cases[] = {
-        {"no timeline file", false, {}, "TITLE.DAT", false},
-        {"a time that is no number", true, "0,1\r\nsoon,2\r\n", "soon", false},
-        {"only comments: an empty page with the music", true, "// nothing\r\n", {}, true},
+        {"no timeline file", false, {}, "TITLE.DAT"},
+        {"a time that is no number", true, "0,1\r\nsoon,2\r\n", "soon"},
+        {"a NUL in a number keeps the file and line in the message", true,
+         QByteArray("0,1\r\n30\0"
+                    "00,2\r\n",
+                    14),
+         "30\\x0000"},
+        {"only comments: an empty page with the music", true, "// nothing\r\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,17 +121,35 @@ TEST_F(TitleTest, FaultyTimelines) {
         if (c.writeFile) WriteText("TITLE/TITLE.DAT", c.timeline);
         errors_.messages.clear();
         TForm1& form = ShowForm();
+        EXPECT_TRUE(Page(TForm1::kPageTitle)->isVisible());
         if (c.error.isEmpty()) {
             EXPECT_TRUE(errors_.messages.isEmpty());
-        } else {
-            ASSERT_EQ(errors_.messages.size(), 1);
-            EXPECT_TRUE(errors_.messages[0].contains(c.error)) << errors_.messages[0].toStdString();
+            EXPECT_EQ(form.CurrentScreen, kScreenTitle);
+            Advance(5000);
+            form.RunTimer(1);  // nothing to step to, nothing read out of range
+            EXPECT_EQ(ShownPicture(), 0);
+            continue;
         }
-        EXPECT_EQ(Page(TForm1::kPageTitle)->isVisible(), c.titleShown);
-        Advance(5000);
-        form.RunTimer(1);  // nothing to step to, nothing read out of range
-        EXPECT_EQ(ShownPicture(), 0);
+        ASSERT_EQ(errors_.messages.size(), 1);
+        EXPECT_TRUE(errors_.messages[0].contains(c.error)) << errors_.messages[0].toStdString();
+        EXPECT_TRUE(errors_.messages[0].contains("TITLE.DAT")) << errors_.messages[0].toStdString();
+        EXPECT_EQ(form.CurrentScreen, kScreenLogo);
+        EXPECT_EQ(PixelOf(Page(TForm1::kPageTitle), {10, 10}), QColor(kLogoColour).rgb());
+        Advance(kLogoMs);
+        EXPECT_EQ(form.CurrentScreen, kScreenMenu);
+        EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
     }
+}
+
+// A pipe named like the timeline is no file: it is reported as missing instead of waiting
+// for a writer for good.
+TEST_F(TitleTest, ATimelineThatIsNoFileIsMissing) {
+    QDir().mkpath(Data("TITLE"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Data("TITLE/TITLE.DAT")).constData(), 0600), 0);
+    TForm1& form = ShowForm();
+    ASSERT_EQ(errors_.messages.size(), 1);
+    EXPECT_TRUE(errors_.messages[0].contains("TITLE.DAT"));
+    EXPECT_EQ(form.CurrentScreen, kScreenLogo);
 }
 
 enum class Leave { SoundEnds, Click };
