@@ -1,5 +1,6 @@
 #include "app/screen_list.h"
 
+#include "app/gallery_screen.h"
 #include "app/menu_screen.h"
 #include "app/title_screen.h"
 
@@ -7,5 +8,6 @@ std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     std::vector<std::unique_ptr<Screen>> screens;
     screens.push_back(std::make_unique<TitleScreen>(form));
     screens.push_back(std::make_unique<MenuScreen>(form));
+    screens.push_back(std::make_unique<GalleryScreen>(form));
     return screens;
 }

@@ -1,11 +1,12 @@
 #include "items.h"
 
 #include "data_files.h"
+#include "gallery.h"
 
 namespace launcher_data {
 
 void writeItems(const std::filesystem::path& data) {
-    writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
+    writeGallery(data / "1");
     writeText(data / "2" / "TYPEB.DAT", {QStringLiteral("// 見本の絵本")});
     writeText(data / "3" / "TYPEC.DAT", {QStringLiteral("// 見本のスライドショー")});
     writeText(data / "4" / "TYPED.DAT", {QStringLiteral("// 見本の音楽プレーヤー")});
