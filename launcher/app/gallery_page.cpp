@@ -75,6 +75,7 @@ void GalleryPage::CreateMemo() {
     ILLMemo->setFrameShape(QFrame::NoFrame);
     ILLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     ILLMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ILLMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ILLMemo->setFont(GothicFont(FixedGothic(), 13));
     QPalette palette = ILLMemo->palette();
     palette.setColor(QPalette::Base, Qt::white);
