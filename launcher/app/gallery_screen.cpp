@@ -131,10 +131,10 @@ void GalleryScreen::Open() {
 
 void GalleryScreen::ShowEntry() {
     GalleryState& gallery = form_.Gallery;
-    if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
-    page_.ShowAnimation(kWaitingAnimation);
     const int e = gallery.current;
     if (e < 1 || e > gallery.E) return;
+    if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
+    page_.ShowAnimation(kWaitingAnimation);
     const QString number = QString::number(e);
     const TextFile text = TextFile::Read(gallery.folder + QStringLiteral("C%1.DAT").arg(number));
     QStringList description;

@@ -23,7 +23,7 @@ class GalleryScreen final : public Screen {
     ~GalleryScreen() override;
 
     // Shows entry `current` of the form's gallery state: pictures, description, the judges'
-    // rows covered, the start button active and the comments hidden.
+    // rows covered, the start button active and the comments hidden. Nothing without entries.
     void ShowEntry();
 
   private:
