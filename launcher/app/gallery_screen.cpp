@@ -50,7 +50,6 @@ GalleryScreen::~GalleryScreen() = default;
 void GalleryScreen::ReadFolder(int item) {
     form_.ItemLoaded[item] = true;
     GalleryState& gallery = form_.Gallery;
-    gallery = GalleryState{};
     gallery.folder = DataFolder() + QString::number(item) + QLatin1Char('/');
     musicPath_ = GalleryMusicPath(gallery.folder);
     ReadEntries();
