@@ -42,8 +42,8 @@ class ViewerTest : public GalleryTest {
     TForm2& OpenViewer(const QByteArray& list) {
         WriteGallery({{9, 3, 8}});
         WriteText("1/Picture.dat", list + "\r\n");
-        QFile::copy(FixturePath("red_8x6.jpg"), Data("1/A1.JPG"));
-        QFile::copy(FixturePath("red_8x6.jpg"), Data("1/A3.JPG"));
+        for (const char* name : {"1/A1.JPG", "1/A3.JPG"})
+            EXPECT_TRUE(Solid({8, 6}, Qt::red).save(Data(name), "JPEG"));
         WritePicture("1/A2.GIF", Solid({1024, 300}, Qt::green));
         TForm1& form = OpenGallery();
         // As the view button's release handler runs it: inside the error boundary.
