@@ -3,13 +3,14 @@
 #include "book.h"
 #include "data_files.h"
 #include "finale.h"
+#include "gallery.h"
 #include "music.h"
 #include "show.h"
 
 namespace launcher_data {
 
 void writeItems(const std::filesystem::path& data) {
-    writeText(data / "1" / "TYPEA.DAT", {QStringLiteral("// 見本のギャラリー")});
+    writeGallery(data / "1");
     writeFinale(data / "1");
     writeBook(data / "2");
     writeShow(data / "3");

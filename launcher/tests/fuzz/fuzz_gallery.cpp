@@ -1,0 +1,42 @@
+// The gallery's text files on arbitrary bytes: entries with missing closing lines and
+// bad numbers, step durations, picture lists and the chosen entry.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/gallery_reader.h"
+#include "platform/data_error.h"
+#include "platform/text_file.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const TextFile file = TextFile::FromBytes(bytes, "fuzz.dat");
+    GalleryEntries entries;
+    try {
+        ParseGalleryEntries(file, entries);
+    } catch (const DataError&) {
+    }
+    Check(entries.Read() <= entries.counted);
+    for (int judge = 0; judge < 3; ++judge) {
+        Check(static_cast<int>(entries.scores[judge].size()) == entries.Read());
+        Check(static_cast<int>(entries.comments[judge].size()) == entries.Read());
+    }
+    try {
+        ParseStepDurations(file);
+    } catch (const DataError&) {
+    }
+    const int entryCount = static_cast<int>(size % 17);
+    Check(ParsePictureLists(file, entryCount).size() == static_cast<std::size_t>(entryCount) + 1);
+    try {
+        ParseChosenEntry(file);
+    } catch (const DataError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The demo gallery (item folder 1, type A): five entries with drawn illustrations, their
+// title plates and descriptions, the judges' scores and comments, the page's background and
+// pictures, the viewer's pictures (one JPEG larger than a screen), the step durations of the
+// judging show and the gallery music.
+#pragma once
+
+#include <filesystem>
+
+namespace launcher_data {
+
+void writeGallery(const std::filesystem::path& folder);
+
+}  // namespace launcher_data
