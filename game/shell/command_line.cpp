@@ -35,6 +35,7 @@ std::string UsageText() {
            "  --shot N=FILE.bmp   save the picture after frame N (repeatable)\n"
            "  --state FILE        write the play state to FILE at exit\n"
            "  --root DIR          use DIR as the program and working folder\n"
+           "  --version           the version of the game\n"
            "  --help              this text\n";
 }
 
@@ -59,6 +60,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         if (name == "--help" || name == "-h") {
             result.showHelp = true;
+        } else if (name == "--version") {
+            result.showVersion = true;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--windowed") {

@@ -8,6 +8,7 @@
 struct CommandLineResult {
     RunOptions options;
     bool showHelp = false;
+    bool showVersion = false;
     std::string error;  // non-empty: the switches were not understood
 };
 

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.showVersion) {
+        std::printf("zorban %s\n", ZORBAN_VERSION);
+        return 0;
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "zorban: %s\n%s", parsed.error.c_str(), UsageText().c_str());
         return 2;

@@ -49,10 +49,11 @@ QString ApplicationTitle() {
     return QStringLiteral("MIRAMU EX");
 }
 
-void InitPaths(const QString& programFolder) {
+void InitPaths(const QString& programFolder, const QString& dataFolder) {
     Folders& folders = TheFolders();
     folders.program = WithSeparator(programFolder);
-    folders.data = folders.program + QStringLiteral("DATA/");
+    folders.data = dataFolder.isEmpty() ? folders.program + QStringLiteral("DATA/")
+                                        : WithSeparator(dataFolder);
     folders.windows = WithSeparator(QDir::homePath());
 }
 

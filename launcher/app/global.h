@@ -14,8 +14,9 @@ class PictureHolder;
 QString ApplicationTitle();  // "MIRAMU EX": caption of both forms and of every box
 
 // Fills the folder globals from the program's folder (where the program file lies). Every
-// folder ends with '/'.
-void InitPaths(const QString& programFolder);
+// folder ends with '/'. The data folder is the one beside the program unless another one
+// is given.
+void InitPaths(const QString& programFolder, const QString& dataFolder = {});
 const QString& ProgramFolder();
 // ProgramFolder() + "DATA/": everything the launcher shows or plays.
 const QString& DataFolder();

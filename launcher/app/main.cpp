@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "platform/fonts.h"
@@ -9,8 +10,14 @@
 #include "platform/termination_signals.h"
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LauncherOptions options = ParseLauncherArguments(arguments);
+    if (const std::optional<int> exitCode = AnswerOnConsole(options)) return *exitCode;
+
     QApplication application(argc, argv);
-    InitPaths(QCoreApplication::applicationDirPath());
+    InitPaths(QCoreApplication::applicationDirPath(), options.dataFolder);
     QApplication::setApplicationDisplayName(ApplicationTitle());
     InstallFontSubstitutes();
     // Mended: once a sound had played, a logout or Ctrl-C no longer ended the program. Both

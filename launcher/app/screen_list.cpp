@@ -6,6 +6,7 @@
 #include "app/menu_screen.h"
 #include "app/music_screen.h"
 #include "app/show_screen.h"
+#include "app/starter_screen.h"
 #include "app/title_screen.h"
 
 std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
@@ -17,5 +18,6 @@ std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     screens.push_back(std::make_unique<ShowScreen>(form));
     screens.push_back(std::make_unique<MusicScreen>(form));
     screens.push_back(std::make_unique<FinaleScreen>(form));
+    screens.push_back(std::make_unique<StarterScreen>(form));
     return screens;
 }

@@ -1,0 +1,21 @@
+# cmake -DPROGRAM=... -DSWITCH=--help -DPAGE=... -P check_manual.cmake
+# Runs the program with SWITCH (none: its usage on a bad call) and fails when a switch that
+# its usage names is missing from the manual page.
+execute_process(COMMAND ${PROGRAM} ${SWITCH} OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCHALL "--[a-z][a-z-]*" switches "${out}${err}")
+list(REMOVE_DUPLICATES switches)
+if(NOT switches)
+  message(FATAL_ERROR "${PROGRAM} ${SWITCH} named no switches")
+endif()
+file(READ ${PAGE} page)
+string(REPLACE "\\-" "-" page "${page}")
+set(missing)
+foreach(switch ${switches})
+  string(FIND "${page}" "${switch}" at)
+  if(at EQUAL -1)
+    list(APPEND missing ${switch})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "${PAGE} does not describe ${missing}")
+endif()

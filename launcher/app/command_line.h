@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The launcher's own switches. They are read before the application object exists, so
+// that --help and --version answer on a machine without a display.
+struct LauncherOptions {
+    QString dataFolder;  // absolute; empty: the DATA folder beside the program
+    bool showHelp = false;
+    bool showVersion = false;
+    QString error;  // non-empty: the switches were not understood
+};
+
+// `arguments` without the program's name.
+LauncherOptions ParseLauncherArguments(const QStringList& arguments);
+
+QString LauncherUsageText();
+
+// Prints the help, the version or the error; returns the exit code when the launcher is to
+// end there, nothing when it is to run.
+std::optional<int> AnswerOnConsole(const LauncherOptions& options);

@@ -1,0 +1,15 @@
+// The desktop icons of the game and of the launcher, drawn from the game's own pixel art:
+// a playable character on a rounded tile, in each of the usual icon sizes.
+#pragma once
+
+#include <QImage>
+
+namespace game_data {
+
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// `size` x `size`, transparent outside the tile.
+QImage gameIcon(int size);
+QImage launcherIcon(int size);
+
+}  // namespace game_data
