@@ -218,7 +218,7 @@ TEST_F(ScriptTool, CompilesAndDecompilesByExtensionOrFlag) {
 
 TEST_F(ScriptTool, RefusesWhatItCannotDo) {
     const fs::path text = file("s.txt", "stop 1\n");
-    fs::create_directory(folder_ / "sub.da1");
+    fs::create_directory(folder_ / "sub.da2");
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -229,9 +229,9 @@ TEST_F(ScriptTool, RefusesWhatItCannotDo) {
         {{"compile", folder_ / "missing.txt", folder_ / "s.da2"}, kExitBadInput, "cannot open"},
         {{"compile", text, folder_ / "no_such_folder" / "s.da2"}, kExitBadInput, "cannot create"},
         {{"decompile", folder_ / "missing.da1"}, kExitBadInput, "cannot open"},
-        {{"decompile", folder_ / "sub.da1"}, kExitBadInput, "sub.da1: not a regular file"},
-        {{"compile", folder_ / "sub.da1", folder_ / "s.da2"}, kExitBadInput, "not a regular file"},
-        {{"compile", text, folder_ / "sub.da1"}, kExitBadInput, "sub.da1"},
+        {{"decompile", folder_ / "sub.da2"}, kExitBadInput, "sub.da2: not a regular file"},
+        {{"compile", folder_ / "sub.da2", folder_ / "s.da2"}, kExitBadInput, "not a regular file"},
+        {{"compile", text, folder_ / "sub.da2"}, kExitBadInput, "sub.da2"},
         {{"compile", text}, kExitUsage, "usage:"},
         {{"compile", "--fast", text, folder_ / "s.da2"}, kExitUsage, "unknown option --fast"},
         {{}, kExitUsage, "usage:"},
