@@ -1,6 +1,8 @@
 #include "shell/game_program.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -45,8 +47,8 @@ class FrameSwitches {
             platform::SetScriptedInputs(platform::InputSet{0});
         }
         if (!options_.recordFile.empty() && !recorder_.Open(options_.recordFile, seed)) {
-            std::fprintf(stderr, "zorban: %s: cannot write the recording\n",
-                         options_.recordFile.c_str());
+            std::fprintf(stderr, "zorban: %s: cannot write the recording: %s\n",
+                         options_.recordFile.c_str(), std::strerror(errno));
             return false;
         }
         return true;
