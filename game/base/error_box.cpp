@@ -13,11 +13,10 @@ std::function<void(const std::string&)>& Observer() {
     static std::function<void(const std::string&)> observer;
     return observer;
 }
-}  // namespace
 
-int Error(const std::string& where, const std::string& message) {
-    const std::string text = where + " : " + message;
-    std::fprintf(stderr, "%s\n", text.c_str());
+// The box shows `text`; stderr gets `logLine`.
+int Report(const std::string& text, const std::string& logLine) {
+    std::fprintf(stderr, "%s\n", logLine.c_str());
     if (Observer()) Observer()(text);
     if (Options().headless) return 0;
     platform::LeaveFullscreen();
@@ -25,6 +24,18 @@ int Error(const std::string& where, const std::string& message) {
     platform::ShowMessageBox("エラー発生", text);
     platform::ReturnFullscreen();
     return 0;
+}
+
+}  // namespace
+
+int Error(const std::string& where, const std::string& message) {
+    const std::string text = where + " : " + message;
+    return Report(text, text);
+}
+
+int Error(const std::string& where, const std::string& message, const std::string& file) {
+    const std::string text = where + " : " + message;
+    return Report(text, text + " (" + file + ")");
 }
 
 void SetErrorObserver(std::function<void(const std::string&)> observer) {

@@ -10,6 +10,9 @@ namespace elSystem {
 // --headless, or when no box can be shown, stderr only, so that no run can hang on a box.
 // Always returns 0, the failure result of the engine's operations.
 int Error(const std::string& where, const std::string& message);
+// The same for a failure with one file: the box keeps its text, and the stderr line also
+// names the file ("where : message (file)"), so a content author can find the culprit.
+int Error(const std::string& where, const std::string& message, const std::string& file);
 
 // Tests observe every reported text here (nullptr: none).
 void SetErrorObserver(std::function<void(const std::string&)> observer);

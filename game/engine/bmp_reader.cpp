@@ -1,5 +1,6 @@
 #include "engine/bmp_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -14,7 +15,13 @@ constexpr size_t kMasksOffset = kFileHeader + kInfoHeader;
 constexpr int64_t kMaxSide = 32767;
 constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
-enum Compression : uint32_t { kPlain = 0, kBitFields = 3, kAlphaBitFields = 6 };
+enum Compression : uint32_t {
+    kPlain = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitFields = 3,
+    kAlphaBitFields = 6
+};
 
 uint32_t Read16(const uint8_t* p) {
     return p[0] | (p[1] << 8);
@@ -162,13 +169,89 @@ void DecodePackedRow(const uint8_t* row, int width, uint32_t bits, const PackedF
     }
 }
 
+bool RunLength(const Layout& layout) {
+    return layout.compression == kRle8 || layout.compression == kRle4;
+}
+
+// Run-length rows come as commands of two bytes: a count and an index (a run; in RLE4 the
+// two nibbles of the index alternate), or 0 and a code: 0 the line's end, 1 the picture's
+// end, 2 a jump right and up by the next two bytes, n >= 3 n literal indices, padded to a
+// whole 16-bit word. Rows go bottom-up. Pixels no command sets keep colour 0 of the table;
+// pixels beyond the picture are dropped. nullopt for an index beyond the table or a
+// command cut short by the end of the file.
+class RunLengthDecoder {
+  public:
+    RunLengthDecoder(const Layout& layout, const std::vector<uint16_t>& table, Picture565& out)
+        : nibbles_(layout.compression == kRle4), table_(table), out_(out) {}
+
+    bool Decode(const uint8_t* data, size_t size) {
+        std::fill(out_.pixels.begin(), out_.pixels.end(), table_.empty() ? 0 : table_[0]);
+        size_t pos = 0;
+        while (pos + 2 <= size && row_ < out_.height) {
+            const uint8_t count = data[pos], value = data[pos + 1];
+            pos += 2;
+            if (count > 0) {
+                if (!PutRun(count, value)) return false;
+            } else if (value == 0) {
+                x_ = 0;
+                ++row_;
+            } else if (value == 1) {
+                return true;
+            } else if (value == 2) {
+                if (pos + 2 > size) return false;
+                x_ += data[pos];
+                row_ += data[pos + 1];
+                pos += 2;
+            } else {
+                const size_t bytes = nibbles_ ? (value + 1u) / 2 : value;
+                if (pos + bytes > size) return false;
+                for (int i = 0; i < value; ++i)
+                    if (!Put(IndexAt(data[pos + (nibbles_ ? i / 2 : i)], i))) return false;
+                pos += bytes + bytes % 2;
+            }
+        }
+        return true;
+    }
+
+  private:
+    // The index of the i-th pixel of a byte: the byte itself, or one of its nibbles.
+    uint32_t IndexAt(uint8_t byte, int i) const {
+        if (!nibbles_) return byte;
+        return i % 2 == 0 ? byte >> 4 : byte & 0x0Fu;
+    }
+
+    // A run costs only the pixels it sets inside the picture.
+    bool PutRun(int count, uint8_t value) {
+        const int64_t visible = std::clamp<int64_t>(out_.width - x_, 0, count);
+        for (int i = 0; i < visible; ++i)
+            if (!Put(IndexAt(value, i))) return false;
+        x_ += count - visible;
+        return true;
+    }
+
+    bool Put(uint32_t index) {
+        if (index >= table_.size()) return false;
+        if (x_ < out_.width && row_ < out_.height)
+            out_.pixels[size_t(out_.height - 1 - row_) * out_.width + x_] = table_[index];
+        ++x_;
+        return true;
+    }
+
+    bool nibbles_;
+    const std::vector<uint16_t>& table_;
+    Picture565& out_;
+    int64_t x_ = 0, row_ = 0;
+};
+
 bool SupportedEncoding(const Layout& layout) {
     switch (layout.bitsPerPixel) {
         case 1:
-        case 4:
-        case 8:
         case 24:
             return layout.compression == kPlain;
+        case 4:
+            return layout.compression == kPlain || layout.compression == kRle4;
+        case 8:
+            return layout.compression == kPlain || layout.compression == kRle8;
         case 16:
         case 32:
             return layout.compression == kPlain || Packed(layout);
@@ -182,9 +265,11 @@ bool SupportedEncoding(const Layout& layout) {
 std::optional<Picture565> ReadBmp(const uint8_t* bytes, size_t size) {
     const auto layout = ReadLayout(bytes, size);
     if (!layout || !SupportedEncoding(*layout)) return std::nullopt;
+    if (RunLength(*layout) && (layout->topDown || layout->pixelOffset > size)) return std::nullopt;
     const uint32_t bits = layout->bitsPerPixel;
     const uint64_t stride = ((uint64_t(layout->width) * bits + 31) / 32) * 4;
-    if (layout->pixelOffset + stride * uint64_t(layout->height) > size) return std::nullopt;
+    if (!RunLength(*layout) && layout->pixelOffset + stride * uint64_t(layout->height) > size)
+        return std::nullopt;
 
     std::optional<std::vector<uint16_t>> table;
     std::optional<PackedFormat> packed;
@@ -200,6 +285,12 @@ std::optional<Picture565> ReadBmp(const uint8_t* bytes, size_t size) {
     picture.width = static_cast<int>(layout->width);
     picture.height = static_cast<int>(layout->height);
     picture.pixels.resize(static_cast<size_t>(layout->width * layout->height));
+    if (RunLength(*layout)) {
+        RunLengthDecoder decoder(*layout, *table, picture);
+        if (!decoder.Decode(bytes + layout->pixelOffset, size - layout->pixelOffset))
+            return std::nullopt;
+        return picture;
+    }
     for (int y = 0; y < picture.height; ++y) {
         const int fileRow = layout->topDown ? y : picture.height - 1 - y;
         const uint8_t* row = bytes + layout->pixelOffset + stride * fileRow;

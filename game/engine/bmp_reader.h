@@ -11,8 +11,9 @@ struct Picture565 {
     std::vector<uint16_t> pixels;  // width * height
 };
 
-// Reads a BMP file: 1, 4 and 8 bits per pixel with a colour table, 16 and 32 bits as
-// 5-5-5 and 8-8-8 or by bit masks, 24 bits; bottom-up and top-down rows. Colours are
-// truncated to 5-6-5 bits. nullopt for anything else: compressed rows, a truncated or
-// inconsistent file, a size beyond 32767 pixels a side, a colour index beyond the table.
+// Reads a BMP file: 1, 4 and 8 bits per pixel with a colour table, 4 and 8 bits also
+// run-length encoded, 16 and 32 bits as 5-5-5 and 8-8-8 or by bit masks, 24 bits;
+// bottom-up and top-down rows. Colours are truncated to 5-6-5 bits. nullopt for anything
+// else: other compressions, a truncated or inconsistent file, a size beyond 32767 pixels a
+// side, a colour index beyond the table.
 std::optional<Picture565> ReadBmp(const uint8_t* bytes, size_t size);

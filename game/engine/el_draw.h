@@ -36,6 +36,8 @@ extern ObjectEntry objects[kObjectCount];
 int Screen(int width, int height);
 void Clear();
 void Present();
+// The next Present shows nothing: a replay behind its recorded pace runs the frame unseen.
+void SkipNextPresent();
 void Restore();
 void Release();
 

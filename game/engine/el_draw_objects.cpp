@@ -65,13 +65,17 @@ void FillClipped(platform::Surface& target, int64_t left, int64_t top, int64_t r
 namespace detail {
 
 int SwapObjectKeyed(const std::string& name, int slot, int32_t keyColour) {
-    if (name.size() > kMaxNameLength) return elSystem::Error("elDraw::SwapObject", kNameTooLong);
-    if (!ValidSlot(slot)) return 0;
+    constexpr const char* kWhere = "elDraw::SwapObject";
+    if (name.size() > kMaxNameLength) return elSystem::Error(kWhere, kNameTooLong, name);
+    // Mended: a failed load leaves its caller's slot variable at 0, and a later swap into
+    // that "slot" replaced Buffer (which the stretched draw then scribbled over) or Screen.
+    // The two surfaces are never replaced: the picture is missing, as after any failed load.
+    if (!ValidSlot(slot) || slot <= kScreenSlot) return 0;
     ObjectEntry& entry = objects[slot];
     entry.surface.reset();
     entry.name = name;
     entry.surface = LoadPicture(name, keyColour);
-    if (!entry.surface) return elSystem::Error("elDraw::SwapObject", kCannotRead);
+    if (!entry.surface) return elSystem::Error(kWhere, kCannotRead, name);
     entry.keyColour = keyColour;
     return 1;
 }
@@ -80,15 +84,15 @@ int SwapObjectKeyed(const std::string& name, int slot, int32_t keyColour) {
 
 int LoadObject(const std::string& name) {
     constexpr const char* kWhere = "elDraw::LoadObject";
-    if (name.size() > kMaxNameLength) return elSystem::Error(kWhere, kNameTooLong);
+    if (name.size() > kMaxNameLength) return elSystem::Error(kWhere, kNameTooLong, name);
     int slot = kScreenSlot + 1;
     while (slot < kObjectCount && !objects[slot].name.empty())
         ++slot;
-    if (slot == kObjectCount) return elSystem::Error(kWhere, "オブジェクト数が多すぎます");
+    if (slot == kObjectCount) return elSystem::Error(kWhere, "オブジェクト数が多すぎます", name);
     ObjectEntry& entry = objects[slot];
     entry.name = name;
     entry.surface = LoadPicture(name, 0);
-    if (!entry.surface) return elSystem::Error(kWhere, kCannotRead);
+    if (!entry.surface) return elSystem::Error(kWhere, kCannotRead, name);
     entry.keyColour = 0;
     return slot;
 }

@@ -1,4 +1,6 @@
 // elDraw's screen side: set-up, clear, present, recovery of lost surfaces, release.
+#include <utility>
+
 #include "base/error_box.h"
 #include "base/run_options.h"
 #include "engine/el_draw.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* kWhere = "elDraw::Screen";
 
 std::unique_ptr<platform::Surface> back;
+bool skipNextPresent = false;
 
 // The window's failures, by the set-up step whose message fits them.
 int ReportDisplayFailure(platform::DisplayResult result) {
@@ -85,12 +88,17 @@ void Clear() {
 // back for the next one.
 void Present() {
     if (!detail::Traced(DrawCall::Kind::Present, {})) return;
+    if (std::exchange(skipNextPresent, false)) return;
     if (!back) return;
     if (platform::TakeDisplayLostNotice() || back->IsLost()) {
         Restore();
         return;
     }
     platform::PresentSurface(*back);
+}
+
+void SkipNextPresent() {
+    skipNextPresent = true;
 }
 
 // The window's texture is made anew by the display when it reports the loss; the contents

@@ -2,6 +2,7 @@
 // rest position read at start-up.
 #include "engine/el_input.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/run_options.h"
@@ -64,9 +65,13 @@ int Button(int joystick, int button) {
 }
 
 void Direction(int joystick, int32_t& dirX, int32_t& dirY) {
-    if (!ValidJoystick(joystick)) return;
-    const auto reading = platform::ReadJoystick(joystick);
-    if (!reading) return;
+    const auto reading = ValidJoystick(joystick) ? platform::ReadJoystick(joystick) : std::nullopt;
+    // Mended: a pad that stops answering counts as centred. Keeping its last direction drove
+    // the player until it came back, while a recording sampled it as centred.
+    if (!reading) {
+        dirX = dirY = 0;
+        return;
+    }
     TakeCentreAsRest(joystick);
     dirX = AxisDirection(reading->x, joyRestX[joystick]);
     dirY = AxisDirection(reading->y, joyRestY[joystick]);

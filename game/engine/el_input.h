@@ -18,7 +18,7 @@ bool KeyDown(int virtualKey);
 
 void InitJoystick();
 int Button(int joystick, int button);  // 1 down, 0 up or unreadable
-// Leaves dirX and dirY as they were when the joystick cannot be read.
+// Both 0 (centred) when the joystick cannot be read.
 void Direction(int joystick, int32_t& dirX, int32_t& dirY);
 
 // The inputs held now, named as recordings name them (keys, joystick 0's direction and

@@ -106,15 +106,15 @@ int LoadObject(const std::string& name, int copies) {
     int slot = 0;
     while (slot < kSoundCount && sounds[slot].loaded)
         ++slot;
-    if (slot == kSoundCount) return elSystem::Error(kWhere, "オブジェクト数が多すぎます");
+    if (slot == kSoundCount) return elSystem::Error(kWhere, "オブジェクト数が多すぎます", name);
     SoundEntry& sound = sounds[slot];
 
     bool unreadable = false;
     std::unique_ptr<platform::AudioClip> clip = ReadSound(name, unreadable);
-    if (unreadable) return elSystem::Error(kWhere, "WAVEリソースが見つかりません");
+    if (unreadable) return elSystem::Error(kWhere, "WAVEリソースが見つかりません", name);
     const int count = std::clamp(copies, 1, kMaxCopies);
     if (!clip || !ChannelsFor(sound, count))
-        return elSystem::Error(kWhere, "サウンドバッファが生成できません");
+        return elSystem::Error(kWhere, "サウンドバッファが生成できません", name);
     sound.copies = count;
     sound.nextCopy = 0;
     sound.clip = std::move(clip);
@@ -122,7 +122,7 @@ int LoadObject(const std::string& name, int copies) {
 
     // The sound stays loaded even so; callers get 0 and play whatever slot 0 holds.
     if (name.size() > kMaxNameLength)
-        return elSystem::Error(kWhere, "ファイル名またはリソース名が長すぎます");
+        return elSystem::Error(kWhere, "ファイル名またはリソース名が長すぎます", name);
     sound.name = name;
     return slot;
 }

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "base/data_file.h"
+
 namespace {
 constexpr long kMaxFileBytes = 256L << 20;
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenDataFile(path, "rb");
     if (file == nullptr) return std::nullopt;
     std::optional<std::vector<uint8_t>> contents;
     long size = -1;

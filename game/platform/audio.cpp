@@ -10,6 +10,10 @@ namespace {
 constexpr uint32_t kMinRate = 100, kMaxRate = 100000;
 constexpr int kMaxChannels = 8;
 constexpr int kDeviceChunkFrames = 1024;
+// Mended: a clip converted beyond this is refused before converting: a small file at a low
+// rate grows about 1,764 times in the mixer's format, took seconds and hundreds of megabytes
+// at start-up, and past about 1.2 MB overflowed the converter's int sizes.
+constexpr uint64_t kMaxConvertedBytes = 64ull << 20;
 
 struct Device {
     bool open = false;
@@ -33,6 +37,14 @@ bool Playable(const PcmFormat& format) {
            format.blockAlign == format.channels * format.bitsPerSample / 8;
 }
 
+// What `frames` sample frames of `from` take once converted to `to`, rounded up.
+uint64_t ConvertedBytes(const PcmFormat& from, uint64_t frames, const MixFormat& to) {
+    const uint64_t toFrames =
+        (frames * static_cast<uint64_t>(to.samplesPerSecond) + from.samplesPerSecond - 1) /
+        from.samplesPerSecond;
+    return toFrames * static_cast<uint64_t>(to.channels) * SDL_AUDIO_BITSIZE(to.sampleFormat) / 8;
+}
+
 void ApplyVolume() {
     Mix_MasterVolume(device.audible ? MIX_MAX_VOLUME : 0);
 }
@@ -45,6 +57,7 @@ std::optional<std::vector<uint8_t>> ConvertPcm(const PcmFormat& from, const uint
     const size_t wholeFrames = size / static_cast<size_t>(from.blockAlign);
     const size_t inputBytes = wholeFrames * static_cast<size_t>(from.blockAlign);
     if (wholeFrames == 0 || inputBytes > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    if (ConvertedBytes(from, wholeFrames, to) > kMaxConvertedBytes) return std::nullopt;
 
     SDL_AudioStream* stream =
         SDL_NewAudioStream(*SampleFormatOf(from), static_cast<Uint8>(from.channels),

@@ -29,8 +29,8 @@ struct MixFormat {
 };
 
 // Converts samples to `to`. Only 8- and 16-bit integer PCM with 1 to 8 channels at 100 to
-// 100000 Hz is taken, with a block alignment that matches, and at least one whole frame;
-// anything else gives nullopt.
+// 100000 Hz is taken, with a block alignment that matches, and at least one whole frame,
+// converting to at most 64 MiB; anything else gives nullopt.
 std::optional<std::vector<uint8_t>> ConvertPcm(const PcmFormat& from, const uint8_t* data,
                                                size_t size, const MixFormat& to);
 

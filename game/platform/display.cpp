@@ -72,6 +72,9 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
     if (display.window == nullptr) return DisplayResult::NoWindow;
+    // The video start turns text input on, and an input method in a kana mode would then
+    // take the letter keys (Z, X, C) before they reach the game: the game takes no text.
+    SDL_StopTextInput();
 
     display.renderer = SDL_CreateRenderer(display.window, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

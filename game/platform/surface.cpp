@@ -117,8 +117,17 @@ bool Surface::BlitScaled(const Surface& source, const Rect& sourceRect, const Re
     return true;
 }
 
-bool Surface::SaveBmp(const std::string& path) const {
-    return SDL_SaveBMP(surface_, path.c_str()) == 0;
+std::vector<uint8_t> Surface::EncodeBmp() const {
+    // Room for 32 bits a pixel, row padding and the largest header.
+    std::vector<uint8_t> bytes((static_cast<size_t>(surface_->w) * 4 + 4) * surface_->h + 2048);
+    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr) return {};
+    const bool saved = SDL_SaveBMP_RW(surface_, memory, 0) == 0;
+    const Sint64 size = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    if (!saved || size <= 0) return {};
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -54,7 +55,9 @@ class Surface {
     bool BlitScaled(const Surface& source, const Rect& sourceRect, const Rect& destRect,
                     bool keyed);
 
-    bool SaveBmp(const std::string& path) const;
+    // The surface as the bytes of a BMP file (empty when it cannot be encoded); the caller
+    // writes them, so that a failed write is seen and leaves no partial file.
+    std::vector<uint8_t> EncodeBmp() const;
 
     // Lost contents: the old display could take a surface's memory away; ours only when a
     // test asks, so that the recovery path can be exercised.

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,11 +15,17 @@ bool InitPlatform(bool headless) {
     return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
 }
 
-void ShutdownPlatform() { SDL_Quit(); }
+void ShutdownPlatform() {
+    SDL_Quit();
+}
 
-uint32_t Ticks() { return SDL_GetTicks(); }
+uint32_t Ticks() {
+    return SDL_GetTicks();
+}
 
-void SleepMs(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SleepMs(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
 std::string ExecutableFolder() {
     char* path = SDL_GetBasePath();
@@ -33,8 +40,34 @@ bool ShowMessageBox(const std::string& caption, const std::string& text) {
                                     DisplayWindow()) == 0;
 }
 
+namespace {
+
+// The window system's bell, rung through the X library when there is a display to ring it
+// on (an X desktop, or Wayland's X compatibility). Loaded at run time, so that the game
+// neither links against it nor needs it. False when there is no such bell.
+bool RingDesktopBell() {
+    static void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (x11 == nullptr) return false;
+    using OpenDisplay = void* (*)(const char*);
+    using Bell = int (*)(void*, int);
+    using CloseDisplay = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    const auto bell = reinterpret_cast<Bell>(dlsym(x11, "XBell"));
+    const auto close = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
+    if (open == nullptr || bell == nullptr || close == nullptr) return false;
+    void* display = open(nullptr);
+    if (display == nullptr) return false;
+    bell(display, 0);
+    close(display);  // sends the request
+    return true;
+}
+
+}  // namespace
+
+// Mended: only a terminal heard the beep, so a game started from the launcher or the
+// desktop showed its error box in silence.
 void Beep() {
-    // A terminal bell is the nearest thing to the system beep that every desktop has.
+    if (RingDesktopBell()) return;
     if (isatty(STDERR_FILENO)) std::fputs("\a", stderr);
 }
 

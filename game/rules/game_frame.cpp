@@ -23,7 +23,7 @@ constexpr int32_t kBombCommand = 100;
 float ScaledStep(float step, int32_t gameMode) {
     switch (gameMode) {
         case modes::kMaster:
-            return static_cast<float>(step * 1.5);
+            return step * 1.5f;
         case modes::kKids:
             return step / 2;
         default:
@@ -34,8 +34,8 @@ float ScaledStep(float step, int32_t gameMode) {
 // A pass shorter than the clock's resolution still moves the game on; a stall moves it
 // by one bounded step only.
 void ClampStep() {
-    if (game.frameDelta < 0.001) game.frameDelta = 0.005f;
-    if (game.frameDelta > 0.1) game.frameDelta = 0.1f;
+    if (game.frameDelta < 0.001f) game.frameDelta = 0.005f;
+    if (game.frameDelta > 0.1f) game.frameDelta = 0.1f;
 }
 
 void SkipStage() {

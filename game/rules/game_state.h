@@ -97,6 +97,11 @@ struct GameState {
 
 extern GameState game;
 
+// Adds points to the score, stopping at 4,294,967,295 instead of wrapping.
+// Mended: a dense laser frame adds far more than the start-of-frame clamp leaves room for, and
+// a wrapped score went into the score log as a few million.
+void AddToScore(uint64_t points);
+
 // Ring cursors: advance to the slot after the one most recently taken, live or not.
 void NextPlayerShotSlot();
 void NextSparkSlot();

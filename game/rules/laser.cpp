@@ -48,10 +48,10 @@ uint32_t PositionBonus(float x, float y) {
 
 // Unlike a player shot's hit, the laser raises the combo before adding it to the score.
 void Destroy(float x, float y, int32_t& active, uint32_t comboStep, int32_t damage) {
-    game.score += PositionBonus(x, y);
+    AddToScore(PositionBonus(x, y));
     active = 0;
     game.combo += comboStep;
-    game.score += game.combo;
+    AddToScore(game.combo);
     game.enemyHp -= damage;
     NextSparkSlot();
     Spark& spark = game.sparks[game.sparkCursor];
@@ -81,7 +81,7 @@ void Burn() {
                 kDamage3D);
         ++destroyed;
     }
-    game.score += 1000 * destroyed * destroyed;
+    AddToScore(1000ull * destroyed * destroyed);
     game.combo += destroyed * destroyed;
 }
 

@@ -15,22 +15,22 @@ struct ShotStart {
 };
 
 struct Character {
-    int32_t speed;          // px per second
-    double volleyInterval;  // seconds
-    int32_t hpPerHit;       // enemy hit points taken by one shot
+    int32_t speed;         // px per second
+    float volleyInterval;  // seconds
+    int32_t hpPerHit;      // enemy hit points taken by one shot
     int32_t shotCount;
     ShotStart volley[8];  // up shots (velY < 0) first, in ring order
 };
 
 constexpr Character kCharacters[3] = {
-    {130, 0.1111, 9, 4, {{0, -300}, {75, -300}, {-75, -300}, {0, 300}}},
+    {130, 0.1111f, 9, 4, {{0, -300}, {75, -300}, {-75, -300}, {0, 300}}},
     {115,
-     0.1667,
+     0.1667f,
      8,
      6,
      {{120, -300}, {-120, -300}, {45, -300}, {-45, -300}, {75, 300}, {-75, 300}}},
     {100,
-     0.2222,
+     0.2222f,
      7,
      8,
      {{0, -300},
@@ -49,7 +49,7 @@ constexpr float kComboGaugeFull = 240;
 // Combo step of a player shot's hit, by mode (MASTER, STANDARD, KIDS) and character.
 constexpr uint32_t kComboSteps[3][3] = {{15, 16, 17}, {10, 11, 12}, {4, 5, 6}};
 
-// The joystick keeps its last direction while it cannot be read.
+// The joystick's direction as last read (centred while it cannot be read).
 int32_t joyDirX = 0, joyDirY = 0;
 
 const Character& CurrentCharacter() {
@@ -138,7 +138,7 @@ void HitEnemy(PlayerShot& shot) {
     spark.y = static_cast<int32_t>(shot.y - 10);
     spark.active = 1;
     spark.frame = 0;
-    game.score += game.combo;
+    AddToScore(game.combo);
     game.combo += ComboStep();
     game.enemyHp -= CurrentCharacter().hpPerHit;
     game.comboGauge = kComboGaugeFull;

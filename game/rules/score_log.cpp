@@ -2,7 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "base/data_file.h"
 
 namespace {
 
@@ -30,6 +34,60 @@ const char* ModeTag(int32_t gameMode) {
     }
 }
 
+// Where the log goes when the working folder's cannot be opened (a read-only install):
+// $XDG_DATA_HOME/zorban/point.txt, by default ~/.local/share/zorban/point.txt.
+std::filesystem::path PerUserLogPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path folder;
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+        folder = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0') return {};
+        folder = std::filesystem::path(home) / ".local" / "share";
+    }
+    return folder / "zorban" / kScoreLogFile;
+}
+
+// Mended: the per-user log takes the record when the working folder's cannot be opened, so
+// that no result is lost on a read-only install; one stderr line says where it went.
+std::FILE* OpenPerUserLog(const char* failure, std::filesystem::path& path) {
+    path = PerUserLogPath();
+    if (path.empty()) return nullptr;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return nullptr;
+    std::FILE* file = OpenDataFile(path.string(), "ab+");
+    if (file != nullptr)
+        std::fprintf(stderr, "zorban: %s: %s; the result goes to %s\n", kScoreLogFile, failure,
+                     path.c_str());
+    return file;
+}
+
+bool EndsInLineEnd(std::FILE* file, long size) {
+    return size == 0 || (std::fseek(file, size - 1, SEEK_SET) == 0 && std::fgetc(file) == '\n');
+}
+
+// Mended: the log only ever holds whole lines. The record goes in one write, after a line
+// end when the file lacks its last one (a record was glued onto such a line); a write that
+// fails part way (a full disk) is cut back to the old length, where a cut record was left
+// for the next one to be glued onto.
+bool AppendWholeLine(std::FILE* file, const std::filesystem::path& path, std::string line) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long oldSize = std::ftell(file);
+    if (oldSize < 0) return false;
+    if (!EndsInLineEnd(file, oldSize)) line.insert(0, "\r\n");
+    bool written = std::fseek(file, 0, SEEK_END) == 0 &&
+                   std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                   std::fflush(file) == 0;
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::resize_file(path, static_cast<uintmax_t>(oldSize), ignored);
+    }
+    return written;
+}
+
 }  // namespace
 
 std::string ScoreRecord(const GameState& state) {
@@ -41,15 +99,17 @@ std::string ScoreRecord(const GameState& state) {
 }
 
 void AppendScoreRecord(const GameState& state) {
-    std::FILE* file = std::fopen(kScoreLogFile, "ab");
+    std::filesystem::path path = kScoreLogFile;
+    std::FILE* file = OpenDataFile(kScoreLogFile, "ab+");
     if (file == nullptr) {
-        std::fprintf(stderr, "zorban: %s: %s; this result is not recorded\n", kScoreLogFile,
-                     std::strerror(errno));
-        return;
+        const std::string failure = std::strerror(errno);
+        file = OpenPerUserLog(failure.c_str(), path);
+        if (file == nullptr) {
+            std::fprintf(stderr, "zorban: %s: %s; this result is not recorded\n", kScoreLogFile,
+                         failure.c_str());
+            return;
+        }
     }
-    const std::string record = ScoreRecord(state);
-    const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        std::fprintf(stderr, "zorban: %s: the result could not be written\n", kScoreLogFile);
+    if (!AppendWholeLine(file, path, ScoreRecord(state)))
+        std::fprintf(stderr, "zorban: %s: the result could not be written\n", path.c_str());
 }

@@ -1,10 +1,10 @@
 #include "rules/stage.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "base/conversions.h"
+#include "base/data_file.h"
 #include "base/error_box.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
@@ -28,7 +28,7 @@ void ReportUnopenedFile(const std::string& name) {
 // Byte `stageNo` of the hit-point file, read one byte at a time so that a byte past the
 // end reads as -1, times 500. False when the file cannot be opened.
 bool ReadEnemyHp() {
-    std::FILE* file = std::fopen(kHitPointFile, "rb");
+    std::FILE* file = OpenDataFile(kHitPointFile, "rb");
     if (file == nullptr) return false;
     for (int32_t i = 0; i <= game.stageNo; ++i)
         game.enemyHp = 500 * std::fgetc(file);
@@ -38,13 +38,13 @@ bool ReadEnemyHp() {
 
 bool OpenScripts() {
     const std::string attackName = StageFileName(game.stageNo, ".da1");
-    game.attackScriptFile = std::fopen(attackName.c_str(), "rb");
+    game.attackScriptFile = OpenDataFile(attackName, "rb");
     if (game.attackScriptFile == nullptr) {
         ReportUnopenedFile(attackName);
         return false;
     }
     const std::string moveName = StageFileName(game.stageNo, ".da2");
-    game.moveScriptFile = std::fopen(moveName.c_str(), "rb");
+    game.moveScriptFile = OpenDataFile(moveName, "rb");
     if (game.moveScriptFile == nullptr) {
         ReportUnopenedFile(moveName);
         return false;
@@ -129,9 +129,8 @@ void StageEndTest() {
     }
     // Saturating: near the top a wrapping sum would have left the player a few million
     // points for clearing the game, and no frame clamps the score before the result.
-    const uint64_t bonus = 6000000ull * static_cast<uint32_t>(game.laserStock) +
-                           3000000ull * static_cast<uint32_t>(game.lives);
-    game.score = static_cast<uint32_t>(std::min<uint64_t>(game.score + bonus, UINT32_MAX));
+    AddToScore(6000000ull * static_cast<uint32_t>(game.laserStock) +
+               3000000ull * static_cast<uint32_t>(game.lives));
     game.maxCombo +=
         300u * static_cast<uint32_t>(game.lives) + 600u * static_cast<uint32_t>(game.laserStock);
     EndGame();

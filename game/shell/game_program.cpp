@@ -1,10 +1,16 @@
 #include "shell/game_program.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/output_file.h"
 #include "base/program_folder.h"
 #include "base/random.h"
 #include "base/shell_state.h"
@@ -25,10 +31,11 @@ namespace {
 // The test and replay switches, seen from the loop: what each frame plays back, records,
 // saves and counts.
 class FrameSwitches {
-public:
+  public:
     explicit FrameSwitches(const RunOptions& options) : options_(options) {}
 
     bool Prepare(uint32_t& seed) {
+        if (OverwritesTheReplay()) return false;
         if (!options_.replayFile.empty()) {
             auto parsed = ReadReplayFile(options_.replayFile);
             if (!parsed.replay) {
@@ -40,8 +47,8 @@ public:
             platform::SetScriptedInputs(platform::InputSet{0});
         }
         if (!options_.recordFile.empty() && !recorder_.Open(options_.recordFile, seed)) {
-            std::fprintf(stderr, "zorban: %s: cannot write the recording\n",
-                         options_.recordFile.c_str());
+            std::fprintf(stderr, "zorban: %s: cannot write the recording: %s\n",
+                         options_.recordFile.c_str(), std::strerror(errno));
             return false;
         }
         return true;
@@ -62,9 +69,16 @@ public:
         return hooks;
     }
 
-    void Finish() { recorder_.Close(); }
+    // Closes the recording; false after reporting an output that could not be written.
+    bool Finish() {
+        const std::string failure = recorder_.Close();
+        if (!failure.empty())
+            std::fprintf(stderr, "zorban: %s: cannot write the recording: %s\n",
+                         options_.recordFile.c_str(), failure.c_str());
+        return failure.empty() && !outputFailed_;
+    }
 
-private:
+  private:
     MainLoop::FrameAction BeforeFrame(uint64_t frame) {
         if (options_.frames && frame >= static_cast<uint64_t>(*options_.frames))
             return MainLoop::FrameAction::PressEscape;
@@ -85,31 +99,52 @@ private:
     void AfterFrame(uint64_t frame, uint32_t stepMs) {
         if (replay_) replay_->Advance();
         if (!options_.recordFile.empty()) recorder_.AddFrame(stepMs, sampled_);
-        for (const auto& shot : options_.shots) {
-            if (static_cast<uint64_t>(shot.frame) != frame) continue;
-            const platform::Surface* back = elDraw::BackSurface();
-            if (back == nullptr || !back->SaveBmp(shot.file))
-                std::fprintf(stderr, "zorban: %s: cannot save the picture\n", shot.file.c_str());
-        }
+        for (const auto& shot : options_.shots)
+            if (static_cast<uint64_t>(shot.frame) == frame) SavePicture(shot.file);
     }
 
-    // A replay in a window plays at the speed it was recorded: each frame starts no
-    // earlier than the recorded steps allow. A late frame is not made up for by hurrying
-    // the next ones beyond what the display allows.
-    void KeepRecordedPace(uint32_t stepMs) {
-        const uint32_t now = platform::Ticks();
-        if (!paceStarted_ || static_cast<int32_t>(now - paceDeadline_) > 250) {
-            paceStarted_ = true;
-            paceDeadline_ = now;
+    // Mended: a picture that could not be written left a 0-byte file and exit 0.
+    void SavePicture(const std::string& file) {
+        const platform::Surface* back = elDraw::BackSurface();
+        const std::vector<uint8_t> bytes = back ? back->EncodeBmp() : std::vector<uint8_t>{};
+        const std::string failure =
+            bytes.empty()
+                ? "no picture to save"
+                : WriteWholeFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        if (failure.empty()) return;
+        std::fprintf(stderr, "zorban: %s: cannot save the picture: %s\n", file.c_str(),
+                     failure.c_str());
+        outputFailed_ = true;
+    }
+
+    // Mended: the command line compares spelled names only, so "./keep.rep", a symbolic
+    // link, or --state or --shot naming the replay overwrote it; the files are compared.
+    bool OverwritesTheReplay() const {
+        if (options_.replayFile.empty()) return false;
+        std::vector<std::pair<const char*, std::string>> outputs = {
+            {"--record", options_.recordFile}, {"--state", options_.stateFile}};
+        for (const auto& shot : options_.shots)
+            outputs.emplace_back("--shot", shot.file);
+        for (const auto& [name, file] : outputs) {
+            if (file.empty() || !SameExistingFile(file, options_.replayFile)) continue;
+            std::fprintf(stderr, "zorban: %s would overwrite the replay being played (%s)\n", name,
+                         options_.replayFile.c_str());
+            return true;
         }
-        const int32_t wait = static_cast<int32_t>(paceDeadline_ - now);
-        if (wait > 0) platform::SleepMs(static_cast<uint32_t>(wait));
-        paceDeadline_ += stepMs;
+        return false;
+    }
+
+    // A replay in a window plays at the speed it was recorded.
+    void KeepRecordedPace(uint32_t stepMs) {
+        const ReplayPacer::Frame next = pacer_.Next(platform::Ticks(), stepMs);
+        if (next.waitMs > 0) platform::SleepMs(next.waitMs);
+        if (!next.show) elDraw::SkipNextPresent();
     }
 
     void ReportReplayEnd(uint64_t frame) {
         if (options_.frames)
-            std::fprintf(stderr, "zorban: replay %s ended after %llu of the %lld frames asked for\n",
+            std::fprintf(stderr,
+                         "zorban: replay %s ended after %llu of the %lld frames asked for\n",
                          options_.replayFile.c_str(), static_cast<unsigned long long>(frame),
                          static_cast<long long>(*options_.frames));
         else
@@ -121,8 +156,8 @@ private:
     std::unique_ptr<ReplayCursor> replay_;
     ReplayRecorder recorder_;
     platform::InputSet sampled_ = 0;
-    bool paceStarted_ = false;
-    uint32_t paceDeadline_ = 0;
+    bool outputFailed_ = false;
+    ReplayPacer pacer_;
 };
 
 bool EnterRoot(const std::string& root) {
@@ -175,9 +210,15 @@ int RunGame(const RunOptions& options) {
     loop.SetFrameHooks(switches.Hooks(loop));
     const int exitCode = loop.Run();
 
-    switches.Finish();
-    if (!options.stateFile.empty() && !WriteStateFile(options.stateFile))
-        std::fprintf(stderr, "zorban: %s: cannot write the state file\n", options.stateFile.c_str());
+    bool outputsWritten = switches.Finish();
+    if (!options.stateFile.empty()) {
+        const std::string failure = WriteStateFile(options.stateFile);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "zorban: %s: cannot write the state file: %s\n",
+                         options.stateFile.c_str(), failure.c_str());
+            outputsWritten = false;
+        }
+    }
     platform::ShutdownPlatform();
-    return exitCode;
+    return exitCode == 0 && !outputsWritten ? 1 : exitCode;
 }

@@ -1,7 +1,9 @@
 #include "shell/replay.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -68,7 +70,8 @@ ReplayParseResult ParseReplay(const std::string& text, const std::string& fileNa
     std::string rawLine;
     int lineNo = 0;
     auto fail = [&](const std::string& what) {
-        return ReplayParseResult{std::nullopt, fileName + ":" + std::to_string(lineNo) + ": " + what};
+        return ReplayParseResult{std::nullopt,
+                                 fileName + ":" + std::to_string(lineNo) + ": " + what};
     };
     while (std::getline(lines, rawLine)) {
         ++lineNo;
@@ -101,8 +104,8 @@ ReplayParseResult ParseReplay(const std::string& text, const std::string& fileNa
         ReplayRun run;
         const auto step = ParseNumber<uint32_t>(words[0]);
         if (!step || *step > kMaxStepMs)
-            return fail("frame step \"" + std::string(words[0]) + "\" is not a number of ms (0 to " +
-                        std::to_string(kMaxStepMs) + ")");
+            return fail("frame step \"" + std::string(words[0]) +
+                        "\" is not a number of ms (0 to " + std::to_string(kMaxStepMs) + ")");
         run.stepMs = *step;
         std::string badName;
         const auto inputs = ParseInputs(words[1], badName);
@@ -113,8 +116,7 @@ ReplayParseResult ParseReplay(const std::string& text, const std::string& fileNa
             const auto count = ParseNumber<uint64_t>(words[2].substr(1));
             if (!count || *count == 0 || *count > kMaxRunLength)
                 return fail("repeat count \"" + std::string(words[2]) +
-                            "\" must be * and a number from 1 to " +
-                            std::to_string(kMaxRunLength));
+                            "\" must be * and a number from 1 to " + std::to_string(kMaxRunLength));
             run.count = *count;
             remark = 3;
         }
@@ -148,6 +150,22 @@ std::string InputSetText(platform::InputSet inputs) {
     return text.empty() ? "-" : text;
 }
 
+// Mended: the pace only waited, so frames shorter than the display's refresh (a recording
+// made at 144 Hz or with --step 5) each took a whole refresh and the replay ran slow.
+ReplayPacer::Frame ReplayPacer::Next(uint32_t nowMs, uint32_t stepMs) {
+    if (!started_ || static_cast<int32_t>(nowMs - deadline_) > static_cast<int32_t>(kMaxLagMs)) {
+        started_ = true;
+        deadline_ = nowMs;
+        lastShown_ = nowMs - kMaxUnshownMs;
+    }
+    const int32_t early = static_cast<int32_t>(deadline_ - nowMs);
+    const uint32_t startMs = early > 0 ? deadline_ : nowMs;
+    deadline_ += stepMs;
+    const bool show = early >= 0 || startMs - lastShown_ >= kMaxUnshownMs;
+    if (show) lastShown_ = startMs;
+    return {early > 0 ? static_cast<uint32_t>(early) : 0u, show};
+}
+
 void ReplayCursor::Advance() {
     if (AtEnd()) return;
     ++played_;
@@ -160,8 +178,16 @@ void ReplayCursor::Advance() {
 bool ReplayRecorder::Open(const std::string& path, uint32_t seed) {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) return false;
-    std::fprintf(file_, "zorban-replay %d\nseed %u\n", kReplayVersion, seed);
+    path_ = path;
+    failure_.clear();
+    Check(std::fprintf(file_, "zorban-replay %d\nseed %u\n", kReplayVersion, seed) > 0);
     return true;
+}
+
+// Mended: write errors were ignored, so a full disk kept a cut recording and the run ended
+// with exit 0 and no word. The first failure is kept and stops the writing.
+void ReplayRecorder::Check(bool written) {
+    if (!written && failure_.empty()) failure_ = std::strerror(errno);
 }
 
 void ReplayRecorder::AddFrame(uint32_t stepMs, platform::InputSet inputs) {
@@ -176,16 +202,20 @@ void ReplayRecorder::AddFrame(uint32_t stepMs, platform::InputSet inputs) {
 
 void ReplayRecorder::WriteRun() {
     if (!pending_) return;
-    std::fprintf(file_, "%u %s", pending_->stepMs, InputSetText(pending_->inputs).c_str());
-    if (pending_->count > 1) std::fprintf(file_, " *%llu", static_cast<unsigned long long>(pending_->count));
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    std::string line = std::to_string(pending_->stepMs) + ' ' + InputSetText(pending_->inputs);
+    if (pending_->count > 1) line += " *" + std::to_string(pending_->count);
+    line += '\n';
     pending_.reset();
+    if (!failure_.empty()) return;
+    Check(std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+          std::fflush(file_) == 0);
 }
 
-void ReplayRecorder::Close() {
-    if (file_ == nullptr) return;
+std::string ReplayRecorder::Close() {
+    if (file_ == nullptr) return {};
     WriteRun();
-    std::fclose(file_);
+    Check(std::fclose(file_) == 0);
     file_ = nullptr;
+    if (!failure_.empty()) std::remove(path_.c_str());
+    return failure_;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/conversions.h"
+#include "base/data_file.h"
 #include "base/error_box.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
@@ -18,7 +19,7 @@ constexpr const char* kStageNumberFile = "./data/stageno.txt";
 // The file's first two characters as TextToInt reads them. A missing file leaves one
 // stage (0) rather than reading from a file that never opened.
 int32_t ReadLastStageNo() {
-    std::FILE* file = std::fopen(kStageNumberFile, "rb");
+    std::FILE* file = OpenDataFile(kStageNumberFile, "rb");
     if (file == nullptr) {
         elSystem::Error("StartUp", std::string(kStageNumberFile) + " が開けません");
         return 0;

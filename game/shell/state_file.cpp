@@ -2,15 +2,14 @@
 
 #include <cstdio>
 
+#include "base/output_file.h"
 #include "base/shell_state.h"
 #include "rules/play_state_report.h"
 
-bool WriteStateFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    std::fprintf(file, "scene %d\nrealDelta %.6g\nappActive %d\nquitState %d\n", scene,
-                 static_cast<double>(realDelta), appActive, quitState);
-    const std::string play = PlayStateReport();
-    std::fwrite(play.data(), 1, play.size(), file);
-    return std::fclose(file) == 0;
+std::string WriteStateFile(const std::string& path) {
+    char shell[128];
+    std::snprintf(shell, sizeof shell, "scene %d\nrealDelta %.6g\nappActive %d\nquitState %d\n",
+                  scene, static_cast<double>(realDelta), appActive, quitState);
+    // Mended: the writes were not checked, so a full disk left a cut file and exit 0.
+    return WriteWholeFile(path, shell + PlayStateReport());
 }

@@ -2,6 +2,6 @@
 
 #include <string>
 
-// Writes the shell's and the play's state as "name value" lines; false when the file
-// cannot be written.
-bool WriteStateFile(const std::string& path);
+// Writes the shell's and the play's state as "name value" lines, whole or not at all.
+// Returns why the file could not be written; empty when it was.
+std::string WriteStateFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/data_file.h"
 #include "base/error_box.h"
 #include "rules/game_state.h"
 #include "rules/stage.h"
@@ -14,6 +15,6 @@ void RestartScriptAtEnd(std::FILE*& file, const char* extension, const char* whe
     if (file == nullptr || !std::feof(file)) return;
     std::fclose(file);
     const std::string name = StageFileName(game.stageNo, extension);
-    file = std::fopen(name.c_str(), "rb");
+    file = OpenDataFile(name, "rb");
     if (file == nullptr) elSystem::Error(where, name + " が開けません");  // "cannot open"
 }

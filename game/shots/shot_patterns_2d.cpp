@@ -185,7 +185,7 @@ void AimShot2D(float targetX, float targetY, int32_t slot, int32_t speed) {
     Shot2D& shot = game.shots2D[slot];
     const float dx = targetX - shot.x;
     const float dy = targetY - shot.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
+    const double distance = std::sqrt(static_cast<double>(dx * dx + dy * dy));
     if (std::abs(Trunc(distance)) < 5) {  // too close to aim: a random drift
         shot.velX = Rnd() % 110 - 50;
         shot.velY = Rnd() % 110 - 50;

@@ -199,8 +199,9 @@ void FireVolley(Family family, int step) {
         case kNearPlayer:
             for (int i = 0; i < 3; ++i) {
                 const Point start = RandomPoint();
-                const float targetX = game.playerX + static_cast<float>(Rnd() % 100 - 50);
-                const float targetY = game.playerY + static_cast<float>(Rnd() % 100 - 50);
+                // In the written order: the draw is added first, then 50 taken off.
+                const float targetX = game.playerX + static_cast<float>(Rnd() % 100) - 50.0f;
+                const float targetY = game.playerY + static_cast<float>(Rnd() % 100) - 50.0f;
                 PlaceAimedShot(start, {targetX, targetY}, volley);
             }
             break;
@@ -215,10 +216,11 @@ void FireVolley(Family family, int step) {
         case kArc:
             for (int i = 0; i < 5; ++i) {
                 const float angle = 0.55f * static_cast<float>(i) + 2.0f * game.stageTime;
-                PlaceAimedShot(kCentre,
-                               {game.playerX + 40.0f * DirectionX(angle),
-                                game.playerY + 40.0f * DirectionY(angle)},
-                               volley);
+                // The target comes from sin and cos, so the whole velocity stays double.
+                const double targetX = game.playerX + 40.0f * DirectionX(angle);
+                const double targetY = game.playerY + 40.0f * DirectionY(angle);
+                PlaceShot(kCentre, Trunc((targetX - kCentre.x) * volley.f),
+                          Trunc((targetY - kCentre.y) * volley.f), volley);
             }
             break;
         case kFamilyCount:

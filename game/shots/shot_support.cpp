@@ -22,9 +22,9 @@ void HitPlayerIfAlive() {
     elSound::Play(bombSnd, -1);
 }
 
-float DirectionX(float angle) {
-    return std::sin(angle);
+double DirectionX(float angle) {
+    return std::sin(static_cast<double>(angle));
 }
-float DirectionY(float angle) {
-    return std::cos(angle);
+double DirectionY(float angle) {
+    return std::cos(static_cast<double>(angle));
 }

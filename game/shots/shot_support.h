@@ -13,13 +13,21 @@ bool NearPlayer(float x, float y, float reach);
 // rest. Only a living player (hitTimer <= 0) can be hit.
 void HitPlayerIfAlive();
 
-// Float to int toward zero, as every position and velocity conversion of the game does.
+// The game's arithmetic follows one reading, written down in CONTRIBUTING.md ("Arithmetic of
+// the game"): float state and constants; sin, cos and sqrt are the C library's double
+// functions of the float argument, and what is computed from their result stays double
+// until it is truncated, as a C expression promotes it; every other operation is float.
+
+// Float (or double) to int toward zero, as every position and velocity conversion does.
 inline int32_t Trunc(float value) {
+    return static_cast<int32_t>(value);
+}
+inline int32_t Trunc(double value) {
     return static_cast<int32_t>(value);
 }
 
 // Angles follow one convention: direction A is the vector (sin A, cos A), so A = 0 points
-// down the screen. They are computed in float (sinf, cosf), like the float state they come
-// from (stageTime), so that a replay gives the same velocities run after run.
-float DirectionX(float angle);
-float DirectionY(float angle);
+// down the screen. The angle itself is float (it comes from stageTime); the direction is
+// double, so a velocity "trunc(sin A x s)" is a double product truncated.
+double DirectionX(float angle);
+double DirectionY(float angle);

@@ -79,6 +79,28 @@ Bmp Core(Bmp bmp) {
 
 const uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kOdd = 0x123456;
 
+// Run-length rows, bottom-up: runs, literal indices (padded to a whole word), a jump, the
+// line's and the picture's end; a pixel no command reaches keeps colour 0.
+Bmp RunLength(int bits, int width, int height, std::vector<uint32_t> palette,
+              const std::string& data) {
+    Bmp bmp = Indexed(bits, width, std::move(palette), {});
+    bmp.height = height;
+    bmp.compression = bits == 8 ? 1 : 2;
+    bmp.runLength = data;
+    return bmp;
+}
+
+// Bottom row: 2 x green, then blue, odd and a red that falls beyond the width; the middle
+// row is jumped over; top row from x = 1: 3 x odd.
+const Bmp kRle8 = RunLength(8, 4, 3, {kRed, kGreen, kBlue, kOdd},
+                            std::string("\x02\x01\x00\x03\x02\x03\x00\x00\x00\x00"
+                                        "\x00\x02\x01\x01\x03\x03\x00\x01",
+                                        18));
+// Bottom row: a run of 5 alternating nibbles 1, 2; top row: literal 2, 0, 1, then a run of
+// 2 alternating 1, 0.
+const Bmp kRle4 = RunLength(4, 5, 2, {kRed, kGreen, kBlue},
+                            std::string("\x05\x12\x00\x00\x00\x03\x20\x10\x02\x10\x00\x01", 12));
+
 INSTANTIATE_TEST_SUITE_P(
     Depths, ReadBmpGood,
     testing::Values(
@@ -96,6 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"bits8_core_header",
                  Core(Indexed(8, 2, std::vector<uint32_t>(256, kOdd), {0, 255})),
                  {Rgb(kOdd), Rgb(kOdd)}},
+        GoodCase{"rle8",
+                 kRle8,
+                 {0xF800, Rgb(kOdd), Rgb(kOdd), Rgb(kOdd), 0xF800, 0xF800, 0xF800, 0xF800, 0x07E0,
+                  0x07E0, 0x001F, Rgb(kOdd)}},
+        GoodCase{"rle4",
+                 kRle4,
+                 {0x001F, 0xF800, 0x07E0, 0x07E0, 0xF800, 0x07E0, 0x001F, 0x07E0, 0x001F, 0x07E0}},
         GoodCase{"bits16_555", Packed(16, 3, {0x7FFF, 0x7C00, 0x0001}), {kWhite, 0xF800, 0x0001}},
         GoodCase{"bits16_565_masks",
                  Packed(16, 2, {0xF81F, 0x07E0}, {0xF800, 0x07E0, 0x001F}),
@@ -156,7 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"absurd_area", Patched(Patched(testfiles::Write(kSmall24), 18, 30000), 22, 30000)},
         BadCase{"index_beyond_table", With(kSmall8, [](Bmp& b) { b.pixels[3] = 2; })},
         BadCase{"table_beyond_file", Patched(testfiles::Write(kSmall8), 46, 200)},
-        BadCase{"rle8", With(kSmall8, [](Bmp& b) { b.compression = 1; })},
+        BadCase{"rle8_index_beyond_table",
+                With(kRle8, [](Bmp& b) { b.runLength = std::string("\x02\x04\x00\x01", 4); })},
+        BadCase{"rle4_literal_beyond_table",
+                With(kRle4, [](Bmp& b) { b.runLength = std::string("\x00\x03\x23\x00", 4); })},
+        BadCase{"rle_literal_cut_short",
+                With(kRle8, [](Bmp& b) { b.runLength = std::string("\x00\x05\x01\x01", 4); })},
+        BadCase{"rle_jump_cut_short",
+                With(kRle8, [](Bmp& b) { b.runLength = std::string("\x00\x02\x01", 3); })},
+        BadCase{"rle_top_down", With(kRle8, [](Bmp& b) { b.topDown = true; })},
+        BadCase{"rle8_on_24_bits", With(kSmall24, [](Bmp& b) { b.compression = 1; })},
+        BadCase{"rle4_on_8_bits", With(kSmall8, [](Bmp& b) { b.compression = 2; })},
         BadCase{"two_bits", With(kSmall8, [](Bmp& b) { b.bits = 2; })},
         BadCase{"masks_on_24_bits", With(kSmall24,
                                          [](Bmp& b) {

@@ -176,9 +176,13 @@ TEST_F(EngineDraw, NamesUpToThirtyCharactersLoadLongerOnesTakeNoSlot) {
     EXPECT_EQ(LoadSprite(), 3);
 }
 
+// The box keeps the engine's text; the stderr line also names the file.
 TEST_F(EngineDraw, FailedLoadReportsAndKeepsTheNameInItsSlot) {
     const std::string missing = Name("missing.bmp");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(elDraw::LoadObject(missing), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "elDraw::LoadObject : BMPファイルを読み込めません (./data/missing.bmp)\n");
     EXPECT_EQ(errors_,
               std::vector<std::string>{"elDraw::LoadObject : BMPファイルを読み込めません"});
     EXPECT_EQ(elDraw::objects[2].name, missing);
@@ -213,6 +217,29 @@ TEST_F(EngineDraw, SwapReplacesThePictureWithOneOfAnotherSize) {
     elDraw::Clear();
     elDraw::DrawObject(0, 0, slot, 0, 0, 10, 30);
     EXPECT_EQ(Back(0, 0), 0);
+}
+
+// A failed load leaves its caller's slot variable at 0; a swap into that "slot", or into
+// 1, replaces neither Buffer nor Screen, so the stretched draw keeps its scratch surface.
+TEST_F(EngineDraw, SwapsNeverReplaceBufferOrScreen) {
+    data_.Write("data/start.bmp", testfiles::Picture(40, 20, SpriteColour));
+    const int startSlot = elDraw::LoadObject(Name("absent.bmp"));
+    ASSERT_EQ(startSlot, 0);
+    const platform::Surface* buffer = elDraw::objects[elDraw::kBufferSlot].surface.get();
+    const platform::Surface* screen = elDraw::objects[elDraw::kScreenSlot].surface.get();
+    for (int slot : {startSlot, elDraw::kScreenSlot}) {
+        EXPECT_EQ(elDraw::SwapObject(Name("start.bmp"), slot), 0);
+        EXPECT_EQ(elDraw::SwapObject(Name("absent.bmp"), slot), 0);
+    }
+    EXPECT_EQ(elDraw::objects[elDraw::kBufferSlot].surface.get(), buffer);
+    EXPECT_EQ(elDraw::objects[elDraw::kScreenSlot].surface.get(), screen);
+    EXPECT_EQ(buffer->Width(), 320);
+    EXPECT_EQ(errors_.size(), 1u) << "only the failed load itself is reported";
+
+    const int sprite = LoadSprite();
+    elDraw::StretchIntoBuffer(sprite, 0, 0, 40, 20, 80, 40);
+    elDraw::DrawObject(0, 0, elDraw::kBufferSlot, 0, 0, 80, 40);
+    EXPECT_EQ(Back(79, 39), Display(SpriteColour(39, 19)));
 }
 
 struct RectProbe {

@@ -74,15 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{-5, -5, -2, -3, -1, -1}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
-TEST_F(EngineInput, UnreadableJoystickLeavesTheDirectionAsItWas) {
+// A pad that stops answering counts as centred, both for the rules and for a recording,
+// which samples it: a replay of the recording then plays what the game played.
+TEST_F(EngineInput, UnreadableJoystickCountsAsCentred) {
     StartWithRest(32767, 32767);
-    pad_.reset();
-    int32_t dirX = 1, dirY = -1;
+    pad_ = JoystickReading{0, 65535, 0b1};
+    int32_t dirX = 0, dirY = 0;
     elInput::Direction(0, dirX, dirY);
-    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(1, -1));
-    elInput::Direction(1, dirX, dirY);
-    elInput::Direction(5, dirX, dirY);
-    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(1, -1));
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(-1, 1));
+    EXPECT_EQ(elInput::SampleInputs(),
+              platform::kInputJoyLeft | platform::kInputJoyDown | platform::kInputJoy1);
+    pad_.reset();
+    elInput::Direction(0, dirX, dirY);
+    EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(0, 0));
+    EXPECT_EQ(elInput::SampleInputs(), platform::InputSet{0});
+    for (int joystick : {1, 5}) {
+        dirX = 1, dirY = -1;
+        elInput::Direction(joystick, dirX, dirY);
+        EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(0, 0)) << "joystick " << joystick;
+    }
     EXPECT_EQ(elInput::Button(0, 1), 0);
 }
 

@@ -190,7 +190,10 @@ class EngineSoundLoad : public EngineSound, public testing::WithParamInterface<L
 TEST_P(EngineSoundLoad, ReportsAndLeavesTheSlotFree) {
     const LoadFailure& c = GetParam();
     if (c.file) data_.Write("data/bad.wav", *c.file);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(elSound::LoadObject("./data/bad.wav", 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "elSound::LoadObject : " + c.message + " (./data/bad.wav)\n");
     EXPECT_EQ(errors_, std::vector<std::string>{"elSound::LoadObject : " + c.message});
     EXPECT_EQ(Load("good.wav", testfiles::PcmWav(10)), 0);
 }
@@ -204,15 +207,18 @@ std::string WavOf(const std::string& fields, const std::string& samples = kSampl
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EngineSoundLoad,
-    testing::Values(LoadFailure{"missing", std::nullopt, kNotFound},
-                    LoadFailure{"fmt_14_bytes", WavOf(kPcm.substr(0, 14)), kNotFound},
-                    LoadFailure{"not_pcm", WavOf(kAdpcm + kNoExtra), kNoBuffer},
-                    LoadFailure{"no_channels", WavOf(FormatFields(1, 0, 22050, 16)), kNoBuffer},
-                    LoadFailure{"bits_24", WavOf(FormatFields(1, 1, 22050, 24), "\1\2\3"),
-                                kNoBuffer},
-                    LoadFailure{"rate_1_hz", WavOf(FormatFields(1, 1, 1, 16)), kNoBuffer},
-                    LoadFailure{"empty_data", WavOf(kPcm, ""), kNoBuffer},
-                    LoadFailure{"less_than_one_frame", WavOf(kPcm, "\1"), kNoBuffer}),
+    testing::Values(
+        LoadFailure{"missing", std::nullopt, kNotFound},
+        LoadFailure{"fmt_14_bytes", WavOf(kPcm.substr(0, 14)), kNotFound},
+        LoadFailure{"not_pcm", WavOf(kAdpcm + kNoExtra), kNoBuffer},
+        LoadFailure{"no_channels", WavOf(FormatFields(1, 0, 22050, 16)), kNoBuffer},
+        LoadFailure{"bits_24", WavOf(FormatFields(1, 1, 22050, 24), "\1\2\3"), kNoBuffer},
+        LoadFailure{"rate_1_hz", WavOf(FormatFields(1, 1, 1, 16)), kNoBuffer},
+        LoadFailure{"empty_data", WavOf(kPcm, ""), kNoBuffer},
+        LoadFailure{"less_than_one_frame", WavOf(kPcm, "\1"), kNoBuffer},
+        // 100 KB at 8-bit 100 Hz would grow to about 176 MB for the mixer.
+        LoadFailure{"grows_too_large",
+                    WavOf(FormatFields(1, 1, 100, 8), std::string(100000, '\x80')), kNoBuffer}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A long name is reported, yet the sound stays in its slot; the caller gets 0.

@@ -24,16 +24,19 @@ struct Bmp {
     std::vector<uint32_t> masks;    // written after a 40-byte header when not empty
     std::vector<uint32_t> palette;  // 0xRRGGBB
     std::vector<uint32_t> pixels;   // rows top to bottom: index, packed value or 0xRRGGBB
+    std::string runLength;          // written instead of the rows when not empty
 };
 
 inline std::string Write(const Bmp& bmp) {
     const int stride = (bmp.width * bmp.bits + 31) / 32 * 4;
+    const uint32_t imageBytes = bmp.runLength.empty() ? static_cast<uint32_t>(stride * bmp.height)
+                                                      : static_cast<uint32_t>(bmp.runLength.size());
     const bool core = bmp.headerSize == 12;
     const uint32_t tableBytes = static_cast<uint32_t>(bmp.palette.size()) * (core ? 3 : 4);
     const uint32_t offset =
         14 + bmp.headerSize + static_cast<uint32_t>(bmp.masks.size()) * 4 + tableBytes;
     std::string out = "BM";
-    Put(out, offset + stride * bmp.height, 4);
+    Put(out, offset + imageBytes, 4);
     Put(out, 0, 4);
     Put(out, offset, 4);
     Put(out, bmp.headerSize, 4);
@@ -48,7 +51,7 @@ inline std::string Write(const Bmp& bmp) {
         Put(out, 1, 2);
         Put(out, bmp.bits, 2);
         Put(out, bmp.compression, 4);
-        Put(out, stride * bmp.height, 4);
+        Put(out, imageBytes, 4);
         Put(out, 2835, 4);
         Put(out, 2835, 4);
         Put(out, bmp.coloursUsed, 4);
@@ -59,6 +62,7 @@ inline std::string Write(const Bmp& bmp) {
         Put(out, mask, 4);
     for (uint32_t colour : bmp.palette)
         Put(out, colour, core ? 3 : 4);  // B, G, R (, 0)
+    if (!bmp.runLength.empty()) return out + bmp.runLength;
     for (int row = 0; row < bmp.height; ++row) {
         const int y = bmp.topDown ? row : bmp.height - 1 - row;
         std::vector<uint8_t> bytes(stride, 0);

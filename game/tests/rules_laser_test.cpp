@@ -2,6 +2,7 @@
 // burns, run as whole frames of the real game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -221,6 +222,44 @@ TEST_F(LaserTest, JoystickButtonTwoFires) {
     headless.Frame(kInputJoy2, 50);
     EXPECT_EQ(game.laserStock, 2);
     EXPECT_FLOAT_EQ(game.laserTime, 40);
+}
+
+// A frame that starts at the clamp and adds more than the room left above it stops at the
+// top instead of wrapping round to a few million.
+TEST_F(LaserTest, ScoreStopsAtTheTopWithinAFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        InputSet inputs;
+    };
+    const Case cases[] = {
+        {"DenseLaserFrame",
+         [] {
+             for (int i = 0; i < kShot2DCount; ++i)
+                 Place(i, {Kind::Flat, 120, 10.0f + 0.5f * i});
+             for (int i = 0; i < kShot3DCount; ++i)
+                 Place(i, {Kind::Deep, 120, 10.0f + 1.0f * i});
+         },
+         kInputX},
+        {"PlayerShotHit",
+         [] {
+             game.combo = 200000000u;
+             game.comboGauge = 240;  // the combo is still running
+             game.playerShots[30] = PlayerShot{game.enemyX, game.enemyY, 0, 0, 1};
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame& headless = Play(kStandard, 0);
+        game.score = kMaxScore;
+        game.enemyHp = 100000000;  // the stage outlasts the frame
+        c.arrange();
+        headless.Frame(c.inputs);
+        EXPECT_EQ(game.score, UINT32_MAX);
+        headless.Frame();
+        EXPECT_EQ(game.score, kMaxScore) << "the next frame clamps as before";
+    }
 }
 
 // The stock and the bombs as columns of icons down the playfield's edges.

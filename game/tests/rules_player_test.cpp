@@ -169,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Steps, VolleyRateTest,
                                            RateCase{"SefaOddSteps", 2, 37, 108, 3.996 / 0.2222}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The interval is a float and is added in float: after a few hundred volleys a double sum
+// would have drifted off this value.
+TEST_F(PlayerTest, VolleyTimerAddsInFloat) {
+    HeadlessGame& headless = Play(kStandard, 0);
+    game.enemyHp = 1000000;  // the stage outlasts the volleys
+    float expected = game.shotWait;
+    for (int i = 0; i < 1500; ++i) {
+        headless.Frame(0, 16);
+        expected -= game.frameDelta;
+        if (expected < 0) expected += 0.1111f;
+    }
+    EXPECT_EQ(game.shotWait, expected);
+}
+
 TEST_F(PlayerTest, NoVolleyWhileExploding) {
     HeadlessGame& headless = Play(kStandard, 0);
     game.lives = 1;

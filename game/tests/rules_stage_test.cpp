@@ -2,6 +2,8 @@
 // when a stage's files cannot be opened, run as whole frames of the real game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -137,11 +139,25 @@ INSTANTIATE_TEST_SUITE_P(Figures, AllClearTest,
 
 enum class StartedBy { CharacterSelect, StageSkipKey, StageEnd };
 
+// What stands where the file should be: nothing, or something that is not a regular file
+// and so counts as missing.
+enum class InItsPlace { Nothing, Folder, Fifo };
+
 struct MissingFileCase {
     const char* name;
     const char* missing;  // below the data folder's root
     StartedBy startedBy;
+    InItsPlace inItsPlace = InItsPlace::Nothing;
 };
+
+void TakeAway(TestDataFolder& data, const MissingFileCase& c) {
+    data.Remove(c.missing);
+    const std::filesystem::path path = data.Root() / c.missing;
+    if (c.inItsPlace == InItsPlace::Folder) std::filesystem::create_directory(path);
+    if (c.inItsPlace == InItsPlace::Fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+}
 
 class MissingFileTest : public ::testing::TestWithParam<MissingFileCase> {};
 
@@ -151,11 +167,11 @@ TEST_P(MissingFileTest, EndsTheGameWithOneReport) {
     const MissingFileCase& c = GetParam();
     TestDataFolder data(3, {1, 1, 1, 1});
     HeadlessGame headless(data);
-    if (c.startedBy == StartedBy::CharacterSelect) data.Remove(c.missing);
+    if (c.startedBy == StartedBy::CharacterSelect) TakeAway(data, c);
     headless.StartGame(kKids, 2);
     if (c.startedBy != StartedBy::CharacterSelect) {
         ASSERT_EQ(scene, scenes::kGame);
-        data.Remove(c.missing);
+        TakeAway(data, c);
     }
     if (c.startedBy == StartedBy::StageSkipKey) headless.Frame(platform::kInputNum5);
     if (c.startedBy == StartedBy::StageEnd) {
@@ -191,7 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingFileCase{"HitPointsOnStageSkip", "data/bshp.dat", StartedBy::StageSkipKey},
         MissingFileCase{"AttackScriptOnStageSkip", "data/stage1.da1", StartedBy::StageSkipKey},
         MissingFileCase{"MoveScriptAtStageEnd", "data/stage1.da2", StartedBy::StageEnd},
-        MissingFileCase{"HitPointsAtStageEnd", "data/bshp.dat", StartedBy::StageEnd}),
+        MissingFileCase{"HitPointsAtStageEnd", "data/bshp.dat", StartedBy::StageEnd},
+        MissingFileCase{"AttackScriptIsAFifo", "data/stage0.da1", StartedBy::CharacterSelect,
+                        InItsPlace::Fifo},
+        MissingFileCase{"MoveScriptIsAFolder", "data/stage1.da2", StartedBy::StageEnd,
+                        InItsPlace::Folder},
+        MissingFileCase{"HitPointsAreAFifo", "data/bshp.dat", StartedBy::StageSkipKey,
+                        InItsPlace::Fifo}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stage whose hit points are already below 0 when the stage-skip key fails on it must

@@ -1,8 +1,13 @@
 // The result screen and the score log "point.txt".
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -105,19 +110,104 @@ TEST_F(ResultTest, RecordsAreAppendedAfterWhatIsThere) {
               "STAGE 0 MAXCOMBO 0 POINT 0 N:SEFA M:KIDS\r\n");
 }
 
-// A log that cannot be opened loses this record only: a message, and back to the title.
-TEST_F(ResultTest, UnopenableLogDropsTheRecordAndReturnsToTheTitle) {
-    std::filesystem::create_directory(LogPath());
-    data_.Write("point.txt/keep", std::string("untouched"));
-    HeadlessGame& headless = LoseAt(kStandard, 0, 0, 100, 1);
-    ::testing::internal::CaptureStderr();
-    headless.Frame(kInputEnter);
-    const std::string messages = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(messages.find("point.txt"), std::string::npos) << messages;
-    EXPECT_EQ(scene, scenes::kTitle);
-    EXPECT_EQ(ReadFile(LogPath() / "keep"), "untouched");
-    headless.Frame();
-    EXPECT_EQ(PixelAt(100, 100), ToRgb565(0x20, 0x30, 0x60)) << "the title's picture is back";
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Where the working folder's log cannot be opened, the per-user one takes the record and
+// one line says where; only when neither opens is the record lost, with a message. Either
+// way the game goes back to the title.
+TEST_F(ResultTest, UnopenableLogSendsTheRecordToThePerUserFolder) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> block;
+        bool perUserOpens;
+    };
+    auto folder = [](const std::filesystem::path& path) {
+        std::filesystem::create_directory(path);
+        std::ofstream(path / "keep") << "untouched";
+    };
+    auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const Case cases[] = {
+        {"Folder", folder, true}, {"Fifo", fifo, true}, {"Neither", folder, false}};
+    const std::string record = "STAGE 0 MAXCOMBO 1 POINT 100 N:TERUNA M:STANDARD\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(LogPath());
+        c.block(LogPath());
+        const std::filesystem::path share = data_.Root() / (std::string("share-") + c.name);
+        if (!c.perUserOpens) std::ofstream(share) << "a file where the folder would go";
+        const ScopedEnv dataHome("XDG_DATA_HOME", share.string());
+        HeadlessGame& headless = LoseAt(kStandard, 0, 0, 100, 1);
+        ::testing::internal::CaptureStderr();
+        headless.Frame(kInputEnter);
+        const std::string messages = ::testing::internal::GetCapturedStderr();
+        const std::filesystem::path perUserLog = share / "zorban" / "point.txt";
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+        if (c.perUserOpens) {
+            EXPECT_NE(messages.find(perUserLog.string()), std::string::npos) << messages;
+            EXPECT_EQ(ReadFile(perUserLog), record);
+        } else {
+            EXPECT_NE(messages.find("not recorded"), std::string::npos) << messages;
+        }
+        EXPECT_EQ(scene, scenes::kTitle);
+        if (std::filesystem::is_directory(LogPath())) {
+            EXPECT_EQ(ReadFile(LogPath() / "keep"), "untouched");
+        }
+        headless.Frame();
+        EXPECT_EQ(PixelAt(100, 100), ToRgb565(0x20, 0x30, 0x60)) << "the title's picture is back";
+    }
+}
+
+// The log only ever holds whole lines: a record follows a last line that lacks its end on a
+// line of its own, and one that does not fit on the disk is cut back, line end and all.
+TEST_F(ResultTest, LogKeepsWholeLinesOnly) {
+    struct Case {
+        const char* name;
+        std::string before;
+        size_t room;  // bytes the disk takes beyond the old log; 0: no limit
+        std::string after;
+    };
+    // Longer than the message, which the limit also stops while stderr is captured.
+    const std::string kOld =
+        "STAGE 9 MAXCOMBO 1 POINT 2 N:SEFA M:KIDS\r\nSTAGE 8 MAXCOMBO 3 POINT 4 N:SEFA M:KIDS";
+    const std::string kRecord = "STAGE 1 MAXCOMBO 20 POINT 500 N:PORIKA M:STANDARD\r\n";
+    const Case cases[] = {
+        {"LastLineWithoutItsEnd", kOld, 0, kOld + "\r\n" + kRecord},
+        {"DiskFullMidRecord", kOld + "\r\n", 20, kOld + "\r\n"},
+        {"DiskFullMidLineEnd", kOld, 1, kOld},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_.Write("point.txt", c.before);
+        HeadlessGame& headless = LoseAt(kStandard, 1, 1, 500, 20);
+        ::testing::internal::CaptureStderr();
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.room > 0) limit.emplace(c.before.size() + c.room);
+            headless.Frame(kInputEnter);
+        }
+        const std::string messages = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadFile(LogPath()), c.after);
+        EXPECT_EQ(messages.find("could not be written") != std::string::npos, c.room > 0)
+            << messages;
+        EXPECT_EQ(scene, scenes::kTitle);
+    }
 }
 
 // Eight columns of the score as twelve digits, most significant at the top, under the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +11,14 @@
 
 namespace {
 
-CommandLineResult Parse(std::vector<std::string> arguments) { return ParseCommandLine(arguments); }
+CommandLineResult Parse(std::vector<std::string> arguments) {
+    return ParseCommandLine(arguments);
+}
 
 TEST(CommandLine, ReadsEverySwitch) {
     const auto result = Parse({"--windowed=2", "--headless", "--step", "16", "--seed=42",
-                               "--frames", "100", "--shot", "5=a.bmp", "--shot=7=b.bmp",
-                               "--state", "s.txt", "--record", "r.txt", "--root", "/tmp"});
+                               "--frames", "100", "--shot", "5=a.bmp", "--shot=7=b.bmp", "--state",
+                               "s.txt", "--record", "r.txt", "--root", "/tmp"});
     ASSERT_EQ(result.error, "");
     const RunOptions& o = result.options;
     EXPECT_TRUE(o.windowed);
@@ -34,10 +37,20 @@ TEST(CommandLine, ReadsEverySwitch) {
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},         {"--step"},          {"--step", "fast"}, {"--step", "-1"},
-        {"--seed", "x"},     {"--frames", "1e3"}, {"--shot", "5"},    {"--shot", "x=a.bmp"},
-        {"--shot", "5="},    {"--windowed=0"},    {"--replay"},       {"--root="},
-        {"--replay", "same", "--record", "same"}, {"extra"},
+        {"--bogus"},
+        {"--step"},
+        {"--step", "fast"},
+        {"--step", "-1"},
+        {"--seed", "x"},
+        {"--frames", "1e3"},
+        {"--shot", "5"},
+        {"--shot", "x=a.bmp"},
+        {"--shot", "5="},
+        {"--windowed=0"},
+        {"--replay"},
+        {"--root="},
+        {"--replay", "same", "--record", "same"},
+        {"extra"},
     };
     for (const auto& arguments : cases)
         EXPECT_NE(Parse(arguments).error, "") << arguments[0];
@@ -92,15 +105,20 @@ TEST(Replay, ReportsTheFileAndLineOfWhatIsWrong) {
 
 TEST(Replay, RecordingPlaysBackTheSameInputsFrameByFrame) {
     const std::vector<std::pair<uint32_t, platform::InputSet>> frames = {
-        {16, 0}, {16, 0}, {17, platform::kInputEnter}, {16, platform::kInputZ},
-        {16, platform::kInputZ}, {16, platform::kInputZ | platform::kInputLeft | platform::kInputJoy3},
+        {16, 0},
+        {16, 0},
+        {17, platform::kInputEnter},
+        {16, platform::kInputZ},
+        {16, platform::kInputZ},
+        {16, platform::kInputZ | platform::kInputLeft | platform::kInputJoy3},
         {0, 0},
     };
     const auto path = std::filesystem::temp_directory_path() / "zorban-replay-test.txt";
     {
         ReplayRecorder recorder;
         ASSERT_TRUE(recorder.Open(path.string(), 777));
-        for (const auto& [step, inputs] : frames) recorder.AddFrame(step, inputs);
+        for (const auto& [step, inputs] : frames)
+            recorder.AddFrame(step, inputs);
     }
     const auto result = ReadReplayFile(path.string());
     std::filesystem::remove(path);
@@ -116,6 +134,68 @@ TEST(Replay, RecordingPlaysBackTheSameInputsFrameByFrame) {
     }
     EXPECT_TRUE(cursor.AtEnd());
     EXPECT_EQ(cursor.FramesPlayed(), frames.size());
+}
+
+// A replay in a window against a fake clock, on a display that takes 17 ms to show a frame
+// (60 Hz) and 1 ms (or more, on a slow machine) to run one unseen: 240 recorded frames take
+// their recorded time, and some frame is shown at least every 100 ms.
+TEST(Replay, PacerKeepsTheRecordedTimeWhateverTheRefresh) {
+    struct Case {
+        const char* name;
+        uint32_t stepMs, unseenCostMs;
+        bool everyFrameShown;
+    };
+    constexpr uint32_t kShowCostMs = 17;
+    const Case cases[] = {
+        {"Step5", 5, 1, false},
+        {"Recorded144Hz", 7, 1, false},
+        {"StepsLongerThanTheRefresh", 20, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplayPacer pacer;
+        uint32_t clock = 1000, lastShown = clock, longestUnseen = 0;
+        int shown = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            const ReplayPacer::Frame next = pacer.Next(clock, c.stepMs);
+            clock += next.waitMs;
+            if (next.show) {
+                longestUnseen = std::max(longestUnseen, clock - lastShown);
+                lastShown = clock;
+                clock += kShowCostMs;
+                ++shown;
+            } else {
+                clock += c.unseenCostMs;
+            }
+        }
+        const uint32_t recorded = 240 * c.stepMs;
+        EXPECT_GE(clock - 1000, recorded - c.stepMs);
+        EXPECT_LE(clock - 1000, recorded + kShowCostMs);
+        EXPECT_LE(longestUnseen, ReplayPacer::kMaxUnshownMs);
+        EXPECT_EQ(shown == 240, c.everyFrameShown) << shown << " frames shown";
+    }
+}
+
+// On a machine too slow for the recorded pace, a frame is still shown every 100 ms or so,
+// and a stall does not make the replay hurry afterwards.
+TEST(Replay, PacerShowsFramesWhenItCannotKeepUp) {
+    ReplayPacer pacer;
+    uint32_t clock = 0, lastShown = 0, longestUnseen = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const ReplayPacer::Frame next = pacer.Next(clock, 5);
+        clock += next.waitMs;
+        if (next.show) {
+            longestUnseen = std::max(longestUnseen, clock - lastShown);
+            lastShown = clock;
+        }
+        clock += next.show ? 17 : 8;
+    }
+    EXPECT_LE(longestUnseen, ReplayPacer::kMaxUnshownMs + 8);
+    pacer.Next(clock, 5);
+    const ReplayPacer::Frame afterStall = pacer.Next(clock + 1000, 5);
+    EXPECT_TRUE(afterStall.show);
+    EXPECT_EQ(afterStall.waitMs, 0u);
+    EXPECT_EQ(pacer.Next(clock + 1001, 5).waitMs, 4u) << "paced from the stall on";
 }
 
 }  // namespace

@@ -30,8 +30,16 @@ constexpr float kPx = PlayFixture::kPlayerX, kPy = PlayFixture::kPlayerY;
 constexpr float kEx = PlayFixture::kEnemyX, kEy = PlayFixture::kEnemyY;
 constexpr float kT = PlayFixture::kStageTime;
 
-int Trunc(float value) {
+int Trunc(double value) {
     return static_cast<int>(value);
+}
+
+// The C library's double functions of the float angle.
+double Sin(float angle) {
+    return std::sin(static_cast<double>(angle));
+}
+double Cos(float angle) {
+    return std::cos(static_cast<double>(angle));
 }
 
 struct Expect3D {
@@ -49,7 +57,7 @@ Expect3D Aimed3D(float sx, float sy, float tx, float ty, int speed, Lcg& g, floa
 Expect3D Turning3D(float angle, float fx, float fy, int speed, Lcg& g) {
     const float sx = g.S();
     const float sy = g.S();
-    return {120,   120,     100, Trunc(std::sin(angle) * sx * fx), Trunc(std::cos(angle) * sy * fy),
+    return {120,   120,     100, Trunc(Sin(angle) * sx * fx), Trunc(Cos(angle) * sy * fy),
             speed, g.Kind()};
 }
 
@@ -124,8 +132,8 @@ const std::vector<Case3D> kCases3D = {
          for (int i = 0; i < 4; ++i) {
              const float angle = 0.78f * i + 2 * kT;
              const float sx = g.S(), sy = g.S();
-             shots.push_back({120, 120, 100, Trunc(sx * std::sin(angle) * 0.75f),
-                              Trunc(sy * std::cos(angle) * 0.75f), 75, g.Kind()});
+             shots.push_back({120, 120, 100, Trunc(sx * Sin(angle) * 0.75f),
+                              Trunc(sy * Cos(angle) * 0.75f), 75, g.Kind()});
          }
          return shots;
      }},
@@ -143,7 +151,8 @@ const std::vector<Case3D> kCases3D = {
          Shots3D shots;
          for (int i = 0; i < 3; ++i) {
              const float sx = g.R(), sy = g.R();
-             const float tx = kPx + (g.Next() % 100 - 50), ty = kPy + (g.Next() % 100 - 50);
+             const float tx = kPx + static_cast<float>(g.Next() % 100) - 50;
+             const float ty = kPy + static_cast<float>(g.Next() % 100) - 50;
              shots.push_back(Aimed3D(sx, sy, tx, ty, 90, g));
          }
          return shots;
@@ -167,8 +176,8 @@ const std::vector<Case3D> kCases3D = {
          Shots3D shots;
          for (int i = 0; i < 5; ++i) {
              const float angle = 0.55f * i + 2 * kT;
-             shots.push_back(
-                 Aimed3D(120, 120, kPx + 40 * std::sin(angle), kPy + 40 * std::cos(angle), 75, g));
+             shots.push_back({120, 120, 100, Trunc((kPx + 40 * Sin(angle) - 120) * 0.75f),
+                              Trunc((kPy + 40 * Cos(angle) - 120) * 0.75f), 75, g.Kind()});
          }
          return shots;
      }},
@@ -183,7 +192,7 @@ using Shots2D = std::vector<Expect2D>;
 // A shot from the enemy toward (tx, ty); `kind` was drawn before the aim.
 Expect2D Aimed2D(int kind, float tx, float ty, int speed, Lcg& g) {
     const float dx = tx - kEx, dy = ty - kEy;
-    const float d = std::sqrt(dx * dx + dy * dy);
+    const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
     if (Trunc(d) < 5) {
         const int vx = g.Next() % 110 - 50;
         return {kEx, kEy, vx, g.Next() % 110 - 50, kind};
@@ -192,7 +201,7 @@ Expect2D Aimed2D(int kind, float tx, float ty, int speed, Lcg& g) {
 }
 
 Expect2D Toward2D(float angle, float speed, Lcg& g) {
-    return {kEx, kEy, Trunc(std::sin(angle) * speed), Trunc(std::cos(angle) * speed), g.Kind()};
+    return {kEx, kEy, Trunc(Sin(angle) * speed), Trunc(Cos(angle) * speed), g.Kind()};
 }
 
 Shots2D AimedFan(int count, int speed, int spread, Lcg& g) {
@@ -363,6 +372,15 @@ TEST_F(ShotPatterns, AimedShotFromThirtyFiftyAtThePlayer) {
     EXPECT_EQ(shot.velY, 112);
     EXPECT_EQ(shot.approachSpeed, 75);
     EXPECT_EQ(shot.depth, 100);
+}
+
+// At this stage time sin(3T) x 120 is 119.99999998 in double but exactly 120 in float.
+TEST_F(ShotPatterns, VelocityIsTruncatedFromDouble) {
+    game.stageTime = 2.618f;
+    game.shot2DCursor = 0;
+    SpawnShot2DPattern(66);
+    EXPECT_EQ(game.shots2D[1].velX, 119);
+    EXPECT_EQ(game.shots2D[2].velX, -119);
 }
 
 TEST_F(ShotPatterns, AimFallsBackToARandomDriftWithinFivePixels) {

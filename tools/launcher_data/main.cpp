@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "button_faces.h"
 #include "items.h"
@@ -13,8 +14,17 @@
 #include "title.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+    // An option is never taken for the folder, which is replaced as a whole.
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::printf(
+            "usage: miramu-demo-data DATA_FOLDER\n"
+            "Writes the launcher's demo data set into DATA_FOLDER, replacing it.\n");
+        return 0;
+    }
+    if (argc != 2 || first.starts_with('-')) {
+        if (argc == 2) std::fprintf(stderr, "miramu-demo-data: unknown option %s\n", argv[1]);
+        std::fprintf(stderr, "usage: miramu-demo-data DATA_FOLDER\n");
         return 2;
     }
     // Drawing text needs a GUI application, but never a display.

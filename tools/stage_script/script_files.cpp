@@ -10,17 +10,25 @@ namespace stage_script {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readWholeFile(const fs::path& path, std::string& error) {
+    // A folder opens as a file here, and the stream library throws when reading it fails.
+    std::error_code status;
+    if (fs::exists(path, status) && !fs::is_regular_file(path, status)) {
+        error = "cannot read " + path.string() + ": not a regular file";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
+    try {
+        std::string contents((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+        if (!file.bad()) return contents;
+    } catch (const std::ios_base::failure&) {
     }
-    return contents;
+    error = "cannot read " + path.string();
+    return std::nullopt;
 }
 
 bool writeWholeFile(const fs::path& path, std::string_view contents, std::string& error) {

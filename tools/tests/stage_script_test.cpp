@@ -218,6 +218,7 @@ TEST_F(ScriptTool, CompilesAndDecompilesByExtensionOrFlag) {
 
 TEST_F(ScriptTool, RefusesWhatItCannotDo) {
     const fs::path text = file("s.txt", "stop 1\n");
+    fs::create_directory(folder_ / "sub.da2");
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -228,6 +229,9 @@ TEST_F(ScriptTool, RefusesWhatItCannotDo) {
         {{"compile", folder_ / "missing.txt", folder_ / "s.da2"}, kExitBadInput, "cannot open"},
         {{"compile", text, folder_ / "no_such_folder" / "s.da2"}, kExitBadInput, "cannot create"},
         {{"decompile", folder_ / "missing.da1"}, kExitBadInput, "cannot open"},
+        {{"decompile", folder_ / "sub.da2"}, kExitBadInput, "sub.da2: not a regular file"},
+        {{"compile", folder_ / "sub.da2", folder_ / "s.da2"}, kExitBadInput, "not a regular file"},
+        {{"compile", text, folder_ / "sub.da2"}, kExitBadInput, "sub.da2"},
         {{"compile", text}, kExitUsage, "usage:"},
         {{"compile", "--fast", text, folder_ / "s.da2"}, kExitUsage, "unknown option --fast"},
         {{}, kExitUsage, "usage:"},
@@ -236,7 +240,7 @@ TEST_F(ScriptTool, RefusesWhatItCannotDo) {
         EXPECT_EQ(run(c.args), c.exitCode) << testing::PrintToString(c.args);
         EXPECT_THAT(err_.str(), HasSubstr(c.message)) << testing::PrintToString(c.args);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 }  // namespace

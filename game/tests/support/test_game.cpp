@@ -1,7 +1,9 @@
 #include "support/test_game.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -107,6 +109,21 @@ std::string MakeWav(int milliseconds) {
     for (int i = 0; i < samples; ++i)
         PutLittleEndian(wav, (i / 25) % 2 ? 2000 : -2000, 2);
     return wav;
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(uint64_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    oldSoft_ = limit.rlim_cur;
+    oldHard_ = limit.rlim_max;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+    const rlimit limit{oldSoft_, oldHard_};
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {

@@ -34,6 +34,19 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // A --state file as name -> value.
 std::map<std::string, std::string> ReadStateFile(const std::filesystem::path& path);
 
+// Limits the size of every file the process writes, as a nearly full disk would: a write
+// past the limit stops there and fails. The old limit comes back at the end of the scope.
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(uint64_t bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+  private:
+    uint64_t oldSoft_, oldHard_;
+};
+
 class TestDataFolder {
   public:
     // Every picture and sound the game loads (pictures of their real sizes, in distinct
