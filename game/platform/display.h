@@ -37,4 +37,14 @@ void CloseDisplay();
 void LeaveFullscreen();
 void ReturnFullscreen();
 
+// Full screen or a window of the remembered scale, switched at run time.
+void SetFullscreen(bool fullscreen);
+bool IsFullscreen();
+// The window's size in whole multiples of the picture (while full screen, the size the
+// window will have when it returns).
+int WindowScale();
+// The whole multiple of the picture it is shown at now (1 without a window).
+int ShownScale();
+void SetDisplayTitle(const std::string& title);
+
 }  // namespace platform

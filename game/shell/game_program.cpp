@@ -16,9 +16,11 @@
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/replay.h"
+#include "shell/replay_controls.h"
 #include "shell/scene_table.h"
 #include "shell/start_up.h"
 #include "shell/state_file.h"
+#include "shell/window_commands.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ public:
                 return false;
             }
             if (parsed.replay->seed) seed = *parsed.replay->seed;
+            controls_ = std::make_unique<ReplayControls>(ReplayLength(*parsed.replay));
             replay_ = std::make_unique<ReplayCursor>(std::move(*parsed.replay));
             platform::SetScriptedInputs(platform::InputSet{0});
         }
@@ -64,6 +67,10 @@ public:
 
     void Finish() { recorder_.Close(); }
 
+    void TogglePause() {
+        if (controls_) controls_->TogglePause();
+    }
+
 private:
     MainLoop::FrameAction BeforeFrame(uint64_t frame) {
         if (options_.frames && frame >= static_cast<uint64_t>(*options_.frames))
@@ -73,7 +80,15 @@ private:
                 ReportReplayEnd(frame);
                 return MainLoop::FrameAction::PressEscape;
             }
-            if (!options_.headless) KeepRecordedPace(replay_->Current().stepMs);
+            controls_->ReadKeys();
+            controls_->ShowProgress(frame);
+            if (controls_->Paused()) {
+                paceStarted_ = false;
+                platform::SleepMs(kPausedPassMs);
+                return MainLoop::FrameAction::Hold;
+            }
+            if (!options_.headless)
+                KeepRecordedPace(controls_->WallClockMs(replay_->Current().stepMs));
             const platform::InputSet inputs = replay_->Current().inputs;
             platform::SetScriptedInputs(inputs);
             if (inputs & platform::kInputEscape) return MainLoop::FrameAction::PressEscape;
@@ -117,8 +132,12 @@ private:
                          options_.replayFile.c_str(), static_cast<unsigned long long>(frame));
     }
 
+    // A paused replay looks at its keys this often, and uses next to no processor time.
+    static constexpr uint32_t kPausedPassMs = 10;
+
     const RunOptions& options_;
     std::unique_ptr<ReplayCursor> replay_;
+    std::unique_ptr<ReplayControls> controls_;
     ReplayRecorder recorder_;
     platform::InputSet sampled_ = 0;
     bool paceStarted_ = false;
@@ -145,6 +164,8 @@ int RunGame(const RunOptions& options) {
     quitState = 0;
     appActive = 0;
     if (!EnterRoot(options.root)) return 2;
+    WindowCommands windowCommands;
+    if (!options.headless) windowCommands.ApplySettings(Options());
     uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
     FrameSwitches switches(Options());
     if (!switches.Prepare(seed)) return 2;
@@ -165,12 +186,17 @@ int RunGame(const RunOptions& options) {
     services.events = &platform::WindowEvents();
     services.ticks = platform::Ticks;
     services.runScene = RunScene;
-    services.releaseEngine = [] {
+    services.releaseEngine = [&windowCommands] {
+        windowCommands.RememberResizedWindow();
         elDraw::Release();
         elSound::Release();
     };
     services.destroyWindow = platform::CloseDisplay;
     services.activationChanged = elSound::SetAudible;
+    services.command = [&](platform::Command command) {
+        if (command == platform::Command::PauseReplay) switches.TogglePause();
+        windowCommands.Handle(command);
+    };
     MainLoop loop(services);
     loop.SetFrameHooks(switches.Hooks(loop));
     const int exitCode = loop.Run();
