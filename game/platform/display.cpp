@@ -17,6 +17,8 @@ struct Display {
     int width = 0, height = 0;
     bool fullscreen = false;
     int scale = 3;  // of the window, when windowed
+    int presentInterval = 1;
+    int presentsSkipped = 0;
     bool lostNotice = false;
     double refreshSeconds = 1.0 / 60.0;
     uint64_t lastPresent = 0;
@@ -99,6 +101,8 @@ SDL_Window* DisplayWindow() { return display.window; }
 
 void PresentSurface(const Surface& picture) {
     if (display.texture == nullptr) return;
+    if (++display.presentsSkipped < display.presentInterval) return;
+    display.presentsSkipped = 0;
     const SDL_Surface* pixels = picture.Sdl();
     SDL_UpdateTexture(display.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
@@ -106,6 +110,10 @@ void PresentSurface(const Surface& picture) {
     SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
     SDL_RenderPresent(display.renderer);
     PaceToRefresh();
+}
+
+void SetPresentInterval(int frames) {
+    display.presentInterval = std::max(1, frames);
 }
 
 bool TakeDisplayLostNotice() {
@@ -155,6 +163,13 @@ void SetFullscreen(bool fullscreen) {
     if (display.window == nullptr || fullscreen == display.fullscreen) return;
     if (fullscreen) {
         display.scale = WindowScale();
+        // Cover the display first: without a window manager to act on the request, the
+        // window would keep its size under a picture laid out for the whole display.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(display.window), &bounds) == 0) {
+            SDL_SetWindowPosition(display.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(display.window, bounds.w, bounds.h);
+        }
         SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(display.window, 0);

@@ -25,6 +25,9 @@ SDL_Window* DisplayWindow();  // null when there is no window
 // waits out the rest of one refresh period so that frames never come faster than the
 // monitor shows them.
 void PresentSurface(const Surface& picture);
+// Shows only every `frames`-th picture handed to PresentSurface (a fast-forwarded replay);
+// 1 shows each.
+void SetPresentInterval(int frames);
 
 // True once after the window's texture was lost (render targets or device reset).
 bool TakeDisplayLostNotice();

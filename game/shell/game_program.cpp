@@ -82,6 +82,8 @@ private:
             }
             controls_->ReadKeys();
             controls_->ShowProgress(frame);
+            // Fast forward shows one picture in four; a paused replay shows each it is asked to.
+            platform::SetPresentInterval(controls_->Paused() ? 1 : controls_->Speed());
             if (controls_->Paused()) {
                 paceStarted_ = false;
                 platform::SleepMs(kPausedPassMs);
