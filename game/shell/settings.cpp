@@ -128,12 +128,14 @@ class SettingsParser {
     void ParseDisplay(const std::string& name, std::string_view value) {
         Settings& settings = reading_.settings;
         if (name == "fullscreen") {
-            settings.fullscreen = ParseYesNo(value);
-            if (!settings.fullscreen)
+            if (const auto fullscreen = ParseYesNo(value))
+                settings.fullscreen = fullscreen;
+            else
                 Warn("fullscreen is yes or no, not \"" + std::string(value) + "\"");
         } else if (name == "scale") {
-            settings.scale = ParseInt(value, 1, kMaxScale);
-            if (!settings.scale)
+            if (const auto scale = ParseInt(value, 1, kMaxScale))
+                settings.scale = scale;
+            else
                 Warn("scale is a whole number from 1 to " + std::to_string(kMaxScale) + ", not \"" +
                      std::string(value) + "\"");
         } else {

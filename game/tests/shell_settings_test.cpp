@@ -85,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"settings.ini:2: unknown key name \"Hyper Button\"; slow keeps its default "
                    "keys"}},
         ParseCase{"malformed lines",
-                  "scale = 2\n[display]\nfullscreen\nscale = 17\nfullscreen = maybe\n"
+                  "scale = 2\n[display]\nfullscreen\nscale = 1\nscale = 17\nfullscreen = maybe\n"
                   "[keys]\nslow = Pad33\njump = Space\n[sound]\nvolume = 3\n",
                   std::nullopt,
-                  std::nullopt,
+                  1,  // a wrong line leaves the last good value
                   GameInput::Slow,
                   kDefaultSlow,
                   {"settings.ini:1: \"scale\" is outside [display] and [keys]",
                    "settings.ini:3: expected NAME = VALUE, not \"fullscreen\"",
-                   "settings.ini:4: scale is a whole number from 1 to 16, not \"17\"",
-                   "settings.ini:5: fullscreen is yes or no, not \"maybe\"",
-                   "settings.ini:7: unknown key name \"Pad33\"; slow keeps its default keys",
-                   "settings.ini:8: unknown input \"jump\" (up, down, left, right, slow, laser, "
+                   "settings.ini:5: scale is a whole number from 1 to 16, not \"17\"",
+                   "settings.ini:6: fullscreen is yes or no, not \"maybe\"",
+                   "settings.ini:8: unknown key name \"Pad33\"; slow keeps its default keys",
+                   "settings.ini:9: unknown input \"jump\" (up, down, left, right, slow, laser, "
                    "bomb, start, skip)",
-                   "settings.ini:9: unknown section [sound]"}},
+                   "settings.ini:10: unknown section [sound]"}},
         ParseCase{"empty", "", std::nullopt, std::nullopt, GameInput::Slow, kDefaultSlow, {}}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
