@@ -15,6 +15,8 @@ struct ShotRequest {
 struct RunOptions {
     bool windowed = false;
     int windowScale = 3;
+    bool displayChosen = false;  // --windowed or --fullscreen: not the settings file's choice
+    bool scaleChosen = false;    // --windowed=SCALE: not the settings file's scale
     bool headless = false;               // no window, no audio device, frames back to back
     std::optional<int> stepMs;           // every pass measures this step instead of the clock
     std::optional<uint32_t> seed;        // instead of the calendar time

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/surface.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ struct Display {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool fullscreen = false;
+    int scale = 3;  // of the window, when windowed
+    int presentInterval = 1;
+    int presentsSkipped = 0;
     bool lostNotice = false;
     double refreshSeconds = 1.0 / 60.0;
     uint64_t lastPresent = 0;
@@ -59,6 +64,7 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     display.width = width;
     display.height = height;
     display.fullscreen = !options.windowed;
+    display.scale = options.scale;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
@@ -98,6 +104,8 @@ SDL_Window* DisplayWindow() { return display.window; }
 
 void PresentSurface(const Surface& picture) {
     if (display.texture == nullptr) return;
+    if (++display.presentsSkipped < display.presentInterval) return;
+    display.presentsSkipped = 0;
     const SDL_Surface* pixels = picture.Sdl();
     SDL_UpdateTexture(display.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
@@ -105,6 +113,10 @@ void PresentSurface(const Surface& picture) {
     SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
     SDL_RenderPresent(display.renderer);
     PaceToRefresh();
+}
+
+void SetPresentInterval(int frames) {
+    display.presentInterval = std::max(1, frames);
 }
 
 bool TakeDisplayLostNotice() {
@@ -146,6 +158,52 @@ void ReturnFullscreen() {
     if (display.window != nullptr && display.fullscreen)
         SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (display.window != nullptr) SDL_ShowCursor(SDL_DISABLE);
+}
+
+// Mended: the game switches between full screen and a window at run time; the window keeps
+// the whole-multiple scale it had.
+void SetFullscreen(bool fullscreen) {
+    if (display.window == nullptr || fullscreen == display.fullscreen) return;
+    if (fullscreen) {
+        display.scale = WindowScale();
+        // Cover the display first: without a window manager to act on the request, the
+        // window would keep its size under a picture laid out for the whole display.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(display.window), &bounds) == 0) {
+            SDL_SetWindowPosition(display.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(display.window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(display.window, 0);
+        SDL_SetWindowResizable(display.window, SDL_TRUE);
+        SDL_SetWindowSize(display.window, display.width * display.scale,
+                          display.height * display.scale);
+        SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    display.fullscreen = fullscreen;
+}
+
+bool IsFullscreen() {
+    return display.fullscreen;
+}
+
+int WindowScale() {
+    if (display.window == nullptr || display.fullscreen) return display.scale;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display.window, &width, &height);
+    return std::max(1, std::min(width / display.width, height / display.height));
+}
+
+int ShownScale() {
+    if (display.renderer == nullptr) return 1;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
+    return std::max(1, static_cast<int>(std::min(scaleX, scaleY)));
+}
+
+void SetDisplayTitle(const std::string& title) {
+    if (display.window != nullptr) SDL_SetWindowTitle(display.window, title.c_str());
 }
 
 }  // namespace platform

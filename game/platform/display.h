@@ -25,6 +25,9 @@ SDL_Window* DisplayWindow();  // null when there is no window
 // waits out the rest of one refresh period so that frames never come faster than the
 // monitor shows them.
 void PresentSurface(const Surface& picture);
+// Shows only every `frames`-th picture handed to PresentSurface (a fast-forwarded replay);
+// 1 shows each.
+void SetPresentInterval(int frames);
 
 // True once after the window's texture was lost (render targets or device reset).
 bool TakeDisplayLostNotice();
@@ -36,5 +39,15 @@ void CloseDisplay();
 // Around a message box: leave full screen so the box can be seen, and return.
 void LeaveFullscreen();
 void ReturnFullscreen();
+
+// Full screen or a window of the remembered scale, switched at run time.
+void SetFullscreen(bool fullscreen);
+bool IsFullscreen();
+// The window's size in whole multiples of the picture (while full screen, the size the
+// window will have when it returns).
+int WindowScale();
+// The whole multiple of the picture it is shown at now (1 without a window).
+int ShownScale();
+void SetDisplayTitle(const std::string& title);
 
 }  // namespace platform

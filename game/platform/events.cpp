@@ -8,6 +8,26 @@ namespace platform {
 
 namespace {
 
+// Mended: Alt+Enter and F11 switch full screen, F12 takes a screenshot and Space pauses a
+// replay; a held key's repeats do nothing.
+Command CommandOfKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return Command::None;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    switch (key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return alt ? Command::ToggleFullscreen : Command::None;
+        case SDLK_F11:
+            return Command::ToggleFullscreen;
+        case SDLK_F12:
+            return Command::Screenshot;
+        case SDLK_SPACE:
+            return Command::PauseReplay;
+        default:
+            return Command::None;
+    }
+}
+
 Event Translate(const SDL_Event& sdl) {
     Event event;
     switch (sdl.type) {
@@ -16,6 +36,8 @@ Event Translate(const SDL_Event& sdl) {
             break;
         case SDL_KEYDOWN:
             if (sdl.key.keysym.sym == SDLK_ESCAPE) event.kind = EventKind::EscapeDown;
+            event.command = CommandOfKey(sdl.key);
+            if (event.command != Command::None) event.kind = EventKind::Command;
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

@@ -10,12 +10,22 @@ enum class EventKind {
     FocusLost,
     Moved,         // the window moved; x and y are the new position
     DisplayLost,   // the window's texture was lost (render targets or device reset)
+    Command,       // a key of the port's own: `command` says which
     Other,
+};
+
+// Keys the port adds for the player; none of them reaches the game's rules.
+enum class Command {
+    None,
+    ToggleFullscreen,  // Alt+Enter or F11
+    Screenshot,        // F12
+    PauseReplay,       // Space
 };
 
 struct Event {
     EventKind kind = EventKind::Other;
     int x = 0, y = 0;
+    Command command = Command::None;
 };
 
 // The source of window events. The shell's loop runs on this interface, so that tests

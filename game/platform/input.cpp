@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/key_bindings.h"
+
 namespace platform {
 
 namespace {
@@ -28,27 +30,6 @@ InputSet ScriptedBitOfKey(int virtualKey) {
         case vk::Numpad5: return kInputNum5;
         case vk::Escape: return kInputEscape;
         default: return 0;
-    }
-}
-
-// The keys of the live keyboard for a virtual-key code. Letters follow the keyboard
-// layout, as virtual keys did; Enter is either Enter key.
-bool LiveKeyDown(int virtualKey) {
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    auto down = [&](SDL_Scancode code) { return code < count && state[code] != 0; };
-    switch (virtualKey) {
-        case vk::Enter: return down(SDL_SCANCODE_RETURN) || down(SDL_SCANCODE_KP_ENTER);
-        case vk::Escape: return down(SDL_SCANCODE_ESCAPE);
-        case vk::Left: return down(SDL_SCANCODE_LEFT);
-        case vk::Up: return down(SDL_SCANCODE_UP);
-        case vk::Right: return down(SDL_SCANCODE_RIGHT);
-        case vk::Down: return down(SDL_SCANCODE_DOWN);
-        case vk::C: return down(SDL_GetScancodeFromKey(SDLK_c));
-        case vk::X: return down(SDL_GetScancodeFromKey(SDLK_x));
-        case vk::Z: return down(SDL_GetScancodeFromKey(SDLK_z));
-        case vk::Numpad5: return down(SDL_SCANCODE_KP_5);
-        default: return false;
     }
 }
 
@@ -82,7 +63,7 @@ std::optional<InputSet> InputFromName(std::string_view name) {
 
 bool KeyDown(int virtualKey) {
     if (scripted) return (*scripted & ScriptedBitOfKey(virtualKey)) != 0;
-    return LiveKeyDown(virtualKey);
+    return BoundKeyDown(virtualKey);
 }
 
 std::optional<JoystickReading> ReadJoystick(int index) {
@@ -90,7 +71,10 @@ std::optional<JoystickReading> ReadJoystick(int index) {
         if (index != 0) return std::nullopt;
         return VirtualJoystick(*scripted);
     }
-    return ReadLiveJoystick(index);
+    // Mended: the pad's buttons reach the game as the settings file binds them.
+    auto reading = ReadLiveJoystick(index);
+    if (reading) reading->buttons = BoundPadButtons(reading->buttons);
+    return reading;
 }
 
 void SetScriptedInputs(std::optional<InputSet> inputs) { scripted = inputs; }

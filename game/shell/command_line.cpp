@@ -26,6 +26,7 @@ std::string Absolute(const std::string& path) {
 std::string UsageText() {
     return "usage: zorban [switches]\n"
            "  --windowed[=SCALE]  play in a window of SCALE x 320 x 240 (default 3)\n"
+           "  --fullscreen        full screen, whatever the settings file says\n"
            "  --headless          no window and no sound; frames run back to back\n"
            "  --step MS           every frame measures MS milliseconds instead of the clock\n"
            "  --seed N            seed the random source with N instead of the time\n"
@@ -66,11 +67,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (name == "--windowed") {
             options.windowed = true;
+            options.displayChosen = true;
             if (inlineValue) {
                 const auto scale = ParseNumber<int>(*inlineValue, 1, 16);
                 if (!scale) return fail("--windowed=SCALE needs a scale from 1 to 16");
                 options.windowScale = *scale;
+                options.scaleChosen = true;
             }
+        } else if (name == "--fullscreen") {
+            options.windowed = false;
+            options.displayChosen = true;
         } else if (name == "--step") {
             const auto text = value();
             const auto ms = text ? ParseNumber<int>(*text, 0, 60000) : std::nullopt;

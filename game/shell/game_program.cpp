@@ -22,9 +22,11 @@
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/replay.h"
+#include "shell/replay_controls.h"
 #include "shell/scene_table.h"
 #include "shell/start_up.h"
 #include "shell/state_file.h"
+#include "shell/window_commands.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ class FrameSwitches {
                 return false;
             }
             if (parsed.replay->seed) seed = *parsed.replay->seed;
+            controls_ = std::make_unique<ReplayControls>(ReplayLength(*parsed.replay));
             replay_ = std::make_unique<ReplayCursor>(std::move(*parsed.replay));
             platform::SetScriptedInputs(platform::InputSet{0});
         }
@@ -78,6 +81,10 @@ class FrameSwitches {
         return failure.empty() && !outputFailed_;
     }
 
+    void TogglePause() {
+        if (controls_) controls_->TogglePause();
+    }
+
   private:
     MainLoop::FrameAction BeforeFrame(uint64_t frame) {
         if (options_.frames && frame >= static_cast<uint64_t>(*options_.frames))
@@ -87,7 +94,17 @@ class FrameSwitches {
                 ReportReplayEnd(frame);
                 return MainLoop::FrameAction::PressEscape;
             }
-            if (!options_.headless) KeepRecordedPace(replay_->Current().stepMs);
+            controls_->ReadKeys();
+            controls_->ShowProgress(frame);
+            // Fast forward shows one picture in four; a paused replay shows each it is asked to.
+            platform::SetPresentInterval(controls_->Paused() ? 1 : controls_->Speed());
+            if (controls_->Paused()) {
+                pacer_.Restart();
+                platform::SleepMs(kPausedPassMs);
+                return MainLoop::FrameAction::Hold;
+            }
+            if (!options_.headless)
+                KeepRecordedPace(controls_->WallClockMs(replay_->Current().stepMs));
             const platform::InputSet inputs = replay_->Current().inputs;
             platform::SetScriptedInputs(inputs);
             if (inputs & platform::kInputEscape) return MainLoop::FrameAction::PressEscape;
@@ -152,8 +169,12 @@ class FrameSwitches {
                          options_.replayFile.c_str(), static_cast<unsigned long long>(frame));
     }
 
+    // A paused replay looks at its keys this often, and uses next to no processor time.
+    static constexpr uint32_t kPausedPassMs = 10;
+
     const RunOptions& options_;
     std::unique_ptr<ReplayCursor> replay_;
+    std::unique_ptr<ReplayControls> controls_;
     ReplayRecorder recorder_;
     platform::InputSet sampled_ = 0;
     bool outputFailed_ = false;
@@ -180,6 +201,8 @@ int RunGame(const RunOptions& options) {
     quitState = 0;
     appActive = 0;
     if (!EnterRoot(options.root)) return 2;
+    WindowCommands windowCommands;
+    if (!options.headless) windowCommands.ApplySettings(Options());
     uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
     FrameSwitches switches(Options());
     if (!switches.Prepare(seed)) return 2;
@@ -200,12 +223,17 @@ int RunGame(const RunOptions& options) {
     services.events = &platform::WindowEvents();
     services.ticks = platform::Ticks;
     services.runScene = RunScene;
-    services.releaseEngine = [] {
+    services.releaseEngine = [&windowCommands] {
+        windowCommands.RememberResizedWindow();
         elDraw::Release();
         elSound::Release();
     };
     services.destroyWindow = platform::CloseDisplay;
     services.activationChanged = elSound::SetAudible;
+    services.command = [&](platform::Command command) {
+        if (command == platform::Command::PauseReplay) switches.TogglePause();
+        windowCommands.Handle(command);
+    };
     MainLoop loop(services);
     loop.SetFrameHooks(switches.Hooks(loop));
     const int exitCode = loop.Run();

@@ -64,6 +64,8 @@ void MainLoop::RunFrame() {
             case FrameAction::PressEscape:
                 Dispatch({platform::EventKind::EscapeDown});
                 return;
+            case FrameAction::Hold:
+                return;
         }
     }
     const uint32_t now = services_.ticks();
@@ -98,6 +100,9 @@ void MainLoop::Dispatch(const platform::Event& event) {
             break;
         case platform::EventKind::CloseRequest:
             Close();
+            break;
+        case platform::EventKind::Command:
+            if (services_.command) services_.command(event.command);
             break;
         case platform::EventKind::DisplayLost:
         case platform::EventKind::Other:

@@ -22,12 +22,14 @@ public:
         std::function<void()> releaseEngine;  // graphics, then sound
         std::function<void()> destroyWindow;
         std::function<void(bool active)> activationChanged;
+        std::function<void(platform::Command command)> command;  // the port's own keys
     };
 
     // Optional per-frame hooks of the test and replay switches.
-    enum class FrameAction { Run, PressEscape };
+    enum class FrameAction { Run, PressEscape, Hold };
     struct FrameHooks {
-        // Before a frame: run it, or press Escape instead, as a key event would.
+        // Before a frame: run it, press Escape instead, as a key event would, or hold the
+        // game still for this pass (a paused replay).
         std::function<FrameAction()> beforeFrame;
         // The step to use instead of the clock's measurement, in ms.
         std::function<std::optional<uint32_t>()> fixedStepMs;

@@ -72,6 +72,8 @@ class ReplayPacer {
     };
     // The next frame, starting at `nowMs` on a millisecond clock, of `stepMs` recorded.
     Frame Next(uint32_t nowMs, uint32_t stepMs);
+    // Starts the pace afresh at the next frame (after a pause, no catching up).
+    void Restart() { started_ = false; }
 
   private:
     bool started_ = false;

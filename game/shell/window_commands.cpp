@@ -1,0 +1,55 @@
+#include "shell/window_commands.h"
+
+#include <cstdio>
+
+#include "engine/el_draw.h"
+#include "platform/display.h"
+#include "platform/key_bindings.h"
+#include "platform/surface.h"
+#include "shell/settings.h"
+
+void WindowCommands::ApplySettings(RunOptions& options) {
+    settingsPath_ = SettingsPath();
+    if (!settingsPath_.empty()) {
+        const SettingsReading reading = ReadSettingsFile(settingsPath_);
+        for (const std::string& warning : reading.warnings)
+            std::fprintf(stderr, "zorban: %s\n", warning.c_str());
+        // Mended: the switches win over the file; the file over the full screen of old.
+        if (!options.displayChosen && reading.settings.fullscreen)
+            options.windowed = !*reading.settings.fullscreen;
+        if (!options.scaleChosen && reading.settings.scale)
+            options.windowScale = *reading.settings.scale;
+        platform::SetKeyBindings(reading.settings.keys);
+    }
+    openedScale_ = options.windowScale;
+}
+
+void WindowCommands::Handle(platform::Command command) {
+    const platform::Surface* back = elDraw::BackSurface();
+    switch (command) {
+        case platform::Command::ToggleFullscreen:
+            platform::SetFullscreen(!platform::IsFullscreen());
+            RememberDisplay();
+            // The window has changed under the picture: show it again at once, so that a
+            // paused replay does not stay black.
+            if (back != nullptr) platform::PresentSurface(*back);
+            break;
+        case platform::Command::Screenshot:
+            if (back != nullptr) screenshots_.Take(*back, platform::ShownScale());
+            break;
+        case platform::Command::PauseReplay:
+        case platform::Command::None:
+            break;
+    }
+}
+
+void WindowCommands::RememberResizedWindow() {
+    if (!platform::IsFullscreen() && platform::WindowScale() != openedScale_) RememberDisplay();
+}
+
+void WindowCommands::RememberDisplay() {
+    if (settingsPath_.empty()) return;
+    openedScale_ = platform::WindowScale();
+    if (!WriteDisplaySettings(settingsPath_, platform::IsFullscreen(), openedScale_))
+        std::fprintf(stderr, "zorban: %s: cannot write the settings\n", settingsPath_.c_str());
+}
