@@ -14,10 +14,11 @@
 #include "app/global.h"
 #include "platform/error_boundary.h"
 
-// Files made for the tests, beside this header.
+// Files made for the tests, in fixtures/ beside this header. The folder comes from the
+// build, not from __FILE__, which a compiler cache may turn into a relative path.
 inline QString FixturePath(const char* name) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
-    return QString::fromStdString((folder / "fixtures" / name).string());
+    const std::filesystem::path folder = MIRAMU_TEST_FIXTURES;
+    return QString::fromStdString((folder / name).string());
 }
 
 // Writes `bytes` to folder/relativePath, creating the folders on the way.
