@@ -14,10 +14,9 @@
 #include "app/global.h"
 #include "platform/error_boundary.h"
 
-// Files made for the tests, beside this header.
+// Files made for the tests, in the fixtures folder beside this header.
 inline QString FixturePath(const char* name) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
-    return QString::fromStdString((folder / "fixtures" / name).string());
+    return QString::fromStdString((std::filesystem::path(MIRAMU_TEST_FIXTURES) / name).string());
 }
 
 // Writes `bytes` to folder/relativePath, creating the folders on the way.
