@@ -48,3 +48,10 @@ QString ResolveDataFile(const QString& path) {
     const QString resolved = ResolveDataPath(path);
     return QFileInfo(resolved).isFile() ? resolved : QString();
 }
+
+bool OpenDataFile(QFile& file, const QString& path) {
+    const QString resolved = ResolveDataFile(path);
+    if (resolved.isEmpty()) return false;
+    file.setFileName(resolved);
+    return file.open(QIODevice::ReadOnly);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 // Paths built from the data set are written the way the old platform took them: `\`
@@ -17,3 +18,6 @@ QString ResolveDataPath(const QString& path);
 // link to one), so that opening a folder or a pipe named like a data file fails as a
 // missing file does.
 QString ResolveDataFile(const QString& path);
+// Opens the data file for reading; false when ResolveDataFile finds none or it cannot be
+// opened.
+bool OpenDataFile(QFile& file, const QString& path);

@@ -29,8 +29,8 @@ QImage ReadAs(QIODevice* device, const char* format) {
 }
 
 QByteArray ReadWholeFile(const QString& path) {
-    QFile file(ResolveDataFile(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenDataFile(file, path)) {
         throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
     }
     return file.readAll();
@@ -94,8 +94,8 @@ bool DecodeJpegInto(const unsigned char* data, unsigned long size, QImage& targe
 }  // namespace
 
 QImage ReadGifFirstFrame(const QString& path) {
-    QFile file(ResolveDataFile(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!OpenDataFile(file, path)) return {};
     return DecodeGifFirstFrame(file.readAll());
 }
 

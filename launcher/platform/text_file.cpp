@@ -59,8 +59,8 @@ bool TextLine::IsComment() const {
 }
 
 TextFile TextFile::Read(const QString& path) {
-    QFile file(ResolveDataFile(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenDataFile(file, path)) {
         throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
     }
     return FromBytes(file.readAll(), path);

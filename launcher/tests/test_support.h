@@ -14,11 +14,9 @@
 #include "app/global.h"
 #include "platform/error_boundary.h"
 
-// Files made for the tests, in fixtures/ beside this header. The folder comes from the
-// build, not from __FILE__, which a compiler cache may turn into a relative path.
+// Files made for the tests, in the fixtures folder beside this header.
 inline QString FixturePath(const char* name) {
-    const std::filesystem::path folder = MIRAMU_TEST_FIXTURES;
-    return QString::fromStdString((folder / name).string());
+    return QString::fromStdString((std::filesystem::path(MIRAMU_TEST_FIXTURES) / name).string());
 }
 
 // Writes `bytes` to folder/relativePath, creating the folders on the way.
