@@ -10,29 +10,17 @@
 
 namespace {
 
-// STANDARD and the middle character (PORIKA); then sweeps left and right under the enemy
-// with a laser and a bomb in every sweep: stage 0 falls, stage 1 ends the game, and the
-// result is confirmed once.
-std::string DemoReplay() {
-    std::string replay =
-        "zorban-replay 1\nseed 2024\n"
-        "16 - *3\n16 Enter\n16 - *3\n16 Z\n16 - *3\n16 Z\n16 - *30\n";
-    for (int sweep = 0; sweep < 35; ++sweep)
-        replay += "16 Left *40\n16 X\n16 Right *80\n16 - *20\n16 Left *40\n16 C\n";
-    replay += "16 Left *40\n16 X\n16 Right *67\n16 Enter\n16 - *30\n";
-    return replay;
-}
-
 TEST(DemoStage, ReplayPlaysStageZeroToTheResultAndItsRecord) {
     TestDataFolder folder(4);
     ASSERT_TRUE(folder.CopyDemoData()) << "the build writes the demo data";
-    folder.Write("replay.txt", DemoReplay());
 
     const auto working = std::filesystem::current_path();
     RunOptions options;
     options.headless = true;
     options.root = folder.Root().string();
-    options.replayFile = (folder.Root() / "replay.txt").string();
+    // STANDARD and the middle character (PORIKA); sweeps under the enemy with a laser and a
+    // bomb in every sweep: stage 0 falls, stage 1 ends the game, the result is confirmed.
+    options.replayFile = ZORBAN_REPLAY_FOLDER "/demo-standard-two-stages.txt";
     options.stateFile = (folder.Root() / "state.txt").string();
     const int exitCode = RunGame(options);
     std::filesystem::current_path(working);
