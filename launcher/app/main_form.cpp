@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -28,6 +29,22 @@ constexpr int kWatchdogIntervalMs = 1000;
 constexpr int kFirstScreenTimer = 7;
 // The gallery's face blinking, which every tagged content-screen button stops.
 constexpr int kBlinkTimer = 5;
+
+// Mended: a missing shared face left every content screen's exit and menu buttons 0 x 0 (they
+// size themselves to their face), so no way out could be clicked; a plain drawn face with
+// the button's caption stands in. Faces 4 and 6 are the inactive previous and next.
+QImage StandInButtonFace(int face) {
+    static const char* const kCaptions[] = {"", "終了", "メニュー", "前へ", "前へ", "次へ", "次へ"};
+    const bool inactive = face == 4 || face == 6;
+    QImage image(64, 28, QImage::Format_RGB32);
+    image.fill(QColor(0x30, 0x30, 0x48));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x90, 0x90, 0xB0));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(inactive ? QColor(0x70, 0x70, 0x80) : Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(kCaptions[face]));
+    return image;
+}
 
 }  // namespace
 
@@ -220,6 +237,7 @@ void TForm1::FormShow() {
     for (int k = 1; k <= 6; ++k) {
         ButtonPictures[k] = LoadBitmapFile(
             DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
+        if (ButtonPictures[k].isNull()) ButtonPictures[k] = StandInButtonFace(k);
     }
     ClickSoundPath = DataFolder() + QStringLiteral("CLICK.WAV");
     ItemType = DetectItemTypes(DataFolder());

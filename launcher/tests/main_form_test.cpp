@@ -162,7 +162,8 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
 
     EXPECT_EQ(form.ButtonPictures[1].size(), QSize(5, 4));
     EXPECT_EQ(form.ButtonPictures[3].size(), QSize(5, 4));  // "3.dat" in another case
-    EXPECT_TRUE(form.ButtonPictures[4].isNull());           // missing: nothing reported
+    // Missing: nothing reported, and a drawn face stands in, so the button can be clicked.
+    EXPECT_EQ(form.ButtonPictures[4].size(), QSize(64, 28));
     EXPECT_EQ(form.ItemType, (ItemTypes{0, 1, 0, 3, 0, 0, 0, 0, 5}));
     EXPECT_EQ(form.ClickSoundPath, program.path() + "/DATA/CLICK.WAV");
     EXPECT_EQ(form.CurrentScreen, kScreenTitle);
