@@ -55,8 +55,8 @@ std::optional<InputSet> InputFromName(std::string_view name);
 bool KeyDown(int virtualKey);
 
 struct JoystickReading {
-    int32_t x = 0, y = 0;   // 0 .. 65535, centre about 32767
-    uint32_t buttons = 0;   // bit b: button b + 1 is down
+    int32_t x = 0, y = 0;  // 0 .. 65535, centre about 32767
+    uint32_t buttons = 0;  // bit b: button b + 1 is down
 };
 constexpr int32_t kJoystickCentre = 32767;
 constexpr int32_t kJoystickMax = 65535;
