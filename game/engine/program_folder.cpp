@@ -1,4 +1,4 @@
-#include "base/program_folder.h"
+#include "engine/program_folder.h"
 
 #include "platform/system.h"
 
