@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl_handles.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -108,7 +109,7 @@ void PresentSurface(const Surface& picture) {
     if (display.texture == nullptr) return;
     if (++display.presentsSkipped < display.presentInterval) return;
     display.presentsSkipped = 0;
-    const SDL_Surface* pixels = picture.Sdl();
+    const SDL_Surface* pixels = SdlSurface(picture);
     SDL_UpdateTexture(display.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);

@@ -16,32 +16,11 @@ constexpr std::array<std::string_view, kInputCount> kNames = {
 
 std::optional<InputSet> scripted;
 
-// The keyboard inputs of the scripted set, by virtual-key code.
+// The keyboard input of the scripted set that a virtual-key code reads.
 InputSet ScriptedBitOfKey(int virtualKey) {
-    switch (virtualKey) {
-        case vk::Up:
-            return kInputUp;
-        case vk::Down:
-            return kInputDown;
-        case vk::Left:
-            return kInputLeft;
-        case vk::Right:
-            return kInputRight;
-        case vk::Z:
-            return kInputZ;
-        case vk::X:
-            return kInputX;
-        case vk::C:
-            return kInputC;
-        case vk::Enter:
-            return kInputEnter;
-        case vk::Numpad5:
-            return kInputNum5;
-        case vk::Escape:
-            return kInputEscape;
-        default:
-            return 0;
-    }
+    for (const KeyInput& key : kKeyInputs)
+        if (key.virtualKey == virtualKey) return key.input;
+    return 0;
 }
 
 int32_t VirtualAxis(InputSet inputs, InputSet low, InputSet high) {

@@ -46,6 +46,17 @@ enum Input : uint32_t {
 using InputSet = uint32_t;
 constexpr int kInputCount = 18;
 
+// The keyboard's inputs by virtual-key code.
+struct KeyInput {
+    int virtualKey;
+    InputSet input;
+};
+constexpr KeyInput kKeyInputs[] = {{vk::Up, kInputUp},        {vk::Down, kInputDown},
+                                   {vk::Left, kInputLeft},    {vk::Right, kInputRight},
+                                   {vk::Z, kInputZ},          {vk::X, kInputX},
+                                   {vk::C, kInputC},          {vk::Enter, kInputEnter},
+                                   {vk::Numpad5, kInputNum5}, {vk::Escape, kInputEscape}};
+
 // "Up", "Down", ..., "Joy4" for bit i; empty past the last input.
 std::string_view InputName(int bit);
 // The bit of a name, or nullopt for an unknown name.
