@@ -64,10 +64,12 @@ function(zorban_add_benchmarks dir)
 endfunction()
 
 # A static library of every .cpp file in the given folders (an entry point main.cpp
-# excepted), so that adding a source file needs no build-file edit. A folder with no
-# sources yet gives an interface library, so that the layers above still link.
+# excepted), so that adding a source file needs no build-file edit. LIBS are the layers
+# below, whose headers the layer's own headers use (public); PRIVATE_LIBS are libraries
+# only its sources see, such as the media libraries behind the platform layer. A folder
+# with no sources yet gives an interface library, so that the layers above still link.
 function(zorban_layer name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PRIVATE_LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
@@ -80,10 +82,10 @@ function(zorban_layer name)
   if(cpp_sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS} ${ARG_PRIVATE_LIBS})
   endif()
 endfunction()

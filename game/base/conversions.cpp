@@ -16,11 +16,14 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
 
 int32_t IntPower(int32_t base, int32_t n) {
     int32_t result = 1;
-    for (int32_t i = 0; i < n; ++i) result = WrappingMultiply(result, base);
+    for (int32_t i = 0; i < n; ++i)
+        result = WrappingMultiply(result, base);
     return result;
 }
 
-int32_t PowerOfTen(int32_t n) { return IntPower(10, n); }
+int32_t PowerOfTen(int32_t n) {
+    return IntPower(10, n);
+}
 
 int32_t TextToInt(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());

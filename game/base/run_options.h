@@ -15,17 +15,17 @@ struct ShotRequest {
 struct RunOptions {
     bool windowed = false;
     int windowScale = 3;
-    bool displayChosen = false;  // --windowed or --fullscreen: not the settings file's choice
-    bool scaleChosen = false;    // --windowed=SCALE: not the settings file's scale
-    bool headless = false;               // no window, no audio device, frames back to back
-    std::optional<int> stepMs;           // every pass measures this step instead of the clock
-    std::optional<uint32_t> seed;        // instead of the calendar time
-    std::string replayFile;              // play back recorded inputs and steps
-    std::string recordFile;              // record inputs and steps
-    std::optional<int64_t> frames;       // run this many scene frames, then quit as Escape does
-    std::vector<ShotRequest> shots;      // save the back buffer after these frames
-    std::string stateFile;               // write the play state here at exit
-    std::string root;                    // program folder and working folder
+    bool displayChosen = false;      // --windowed or --fullscreen: not the settings file's choice
+    bool scaleChosen = false;        // --windowed=SCALE: not the settings file's scale
+    bool headless = false;           // no window, no audio device, frames back to back
+    std::optional<int> stepMs;       // every pass measures this step instead of the clock
+    std::optional<uint32_t> seed;    // instead of the calendar time
+    std::string replayFile;          // play back recorded inputs and steps
+    std::string recordFile;          // record inputs and steps
+    std::optional<int64_t> frames;   // run this many scene frames, then quit as Escape does
+    std::vector<ShotRequest> shots;  // save the back buffer after these frames
+    std::string stateFile;           // write the play state here at exit
+    std::string root;                // program folder and working folder
 };
 
 RunOptions& Options();

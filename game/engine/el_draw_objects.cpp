@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/error_box.h"
-#include "base/program_folder.h"
 #include "engine/bmp_reader.h"
 #include "engine/el_draw.h"
 #include "engine/el_draw_detail.h"
+#include "engine/error_box.h"
 #include "engine/file_bytes.h"
+#include "engine/program_folder.h"
 
 namespace elDraw {
 

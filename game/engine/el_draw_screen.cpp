@@ -1,12 +1,12 @@
 // elDraw's screen side: set-up, clear, present, recovery of lost surfaces, release.
 #include <utility>
 
-#include "base/error_box.h"
 #include "base/run_options.h"
 #include "engine/el_draw.h"
 #include "engine/el_draw_detail.h"
 #include "engine/el_input.h"
 #include "engine/el_sound.h"
+#include "engine/error_box.h"
 #include "platform/display.h"
 
 namespace elDraw {

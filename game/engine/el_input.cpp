@@ -3,7 +3,6 @@
 #include "engine/el_input.h"
 
 #include <optional>
-#include <utility>
 
 #include "base/run_options.h"
 
@@ -79,14 +78,9 @@ void Direction(int joystick, int32_t& dirX, int32_t& dirY) {
 
 platform::InputSet SampleInputs() {
     using namespace platform;
-    constexpr std::pair<int, InputSet> kKeys[] = {
-        {vk::Up, kInputUp},        {vk::Down, kInputDown},   {vk::Left, kInputLeft},
-        {vk::Right, kInputRight},  {vk::Z, kInputZ},         {vk::X, kInputX},
-        {vk::C, kInputC},          {vk::Enter, kInputEnter}, {vk::Numpad5, kInputNum5},
-        {vk::Escape, kInputEscape}};
     InputSet inputs = 0;
-    for (const auto& [key, input] : kKeys)
-        if (KeyDown(key)) inputs |= input;
+    for (const KeyInput& key : kKeyInputs)
+        if (KeyDown(key.virtualKey)) inputs |= key.input;
     int32_t dirX = 0, dirY = 0;
     Direction(0, dirX, dirY);
     if (dirX < 0) inputs |= kInputJoyLeft;

@@ -5,10 +5,10 @@
 #include <array>
 #include <memory>
 
-#include "base/error_box.h"
-#include "base/program_folder.h"
 #include "base/run_options.h"
+#include "engine/error_box.h"
 #include "engine/file_bytes.h"
+#include "engine/program_folder.h"
 #include "engine/wav_reader.h"
 #include "platform/audio.h"
 

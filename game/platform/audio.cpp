@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl_handles.h"
+
 namespace platform {
 
 namespace {
@@ -118,6 +120,10 @@ std::unique_ptr<AudioClip> AudioClip::Create(const PcmFormat& format, const uint
 }
 
 // Freeing a chunk also halts every channel that plays it.
+Mix_Chunk* MixChunk(const AudioClip& clip) {
+    return clip.chunk_;
+}
+
 AudioClip::~AudioClip() {
     Mix_FreeChunk(chunk_);
 }
@@ -132,7 +138,7 @@ int AllocateChannel() {
 void PlayChannel(int channel, const AudioClip& clip, bool loop) {
     if (!device.open || channel < 0 || channel >= device.channelsUsed) return;
     Mix_HaltChannel(channel);
-    Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0);
+    Mix_PlayChannel(channel, MixChunk(clip), loop ? -1 : 0);
 }
 
 void HaltChannel(int channel) {

@@ -48,9 +48,9 @@ class AudioClip {
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    Mix_Chunk* Chunk() const { return chunk_; }
-
   private:
+    friend Mix_Chunk* MixChunk(const AudioClip& clip);
+
     AudioClip(std::vector<uint8_t> samples, Mix_Chunk* chunk)
         : samples_(std::move(samples)), chunk_(chunk) {}
     std::vector<uint8_t> samples_;  // the chunk plays from here

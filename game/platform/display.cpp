@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl_handles.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -27,8 +28,8 @@ struct Display {
 Display display;
 
 SDL_Texture* CreateTexture() {
-    return SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_RGB565,
-                             SDL_TEXTUREACCESS_STREAMING, display.width, display.height);
+    return SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                             display.width, display.height);
 }
 
 double RefreshSeconds(SDL_Window* window) {
@@ -75,8 +76,8 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
+    display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      windowWidth, windowHeight, flags);
     if (display.window == nullptr) return DisplayResult::NoWindow;
     // The video start turns text input on, and an input method in a kana mode would then
     // take the letter keys (Z, X, C) before they reach the game: the game takes no text.
@@ -100,13 +101,15 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     return DisplayResult::Ok;
 }
 
-SDL_Window* DisplayWindow() { return display.window; }
+SDL_Window* DisplayWindow() {
+    return display.window;
+}
 
 void PresentSurface(const Surface& picture) {
     if (display.texture == nullptr) return;
     if (++display.presentsSkipped < display.presentInterval) return;
     display.presentsSkipped = 0;
-    const SDL_Surface* pixels = picture.Sdl();
+    const SDL_Surface* pixels = SdlSurface(picture);
     SDL_UpdateTexture(display.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);

@@ -2,8 +2,6 @@
 
 #include <string>
 
-struct SDL_Window;
-
 // The game's window: the 320 x 240 picture shown on a desktop-sized full-screen window
 // (or a window of a chosen scale), aspect kept, integer scaling, nearest-neighbour.
 namespace platform {
@@ -19,7 +17,6 @@ enum class DisplayResult { Ok, NoVideo, NoWindow, NoRenderer, NoTexture };
 
 DisplayResult OpenDisplay(const std::string& title, int width, int height,
                           const DisplayOptions& options);
-SDL_Window* DisplayWindow();  // null when there is no window
 
 // Shows the picture. Waits for the display; where the display does not wait (no vsync),
 // waits out the rest of one refresh period so that frames never come faster than the

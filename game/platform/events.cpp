@@ -71,7 +71,7 @@ Event Translate(const SDL_Event& sdl) {
 }
 
 class SdlEventSource : public EventSource {
-public:
+  public:
     bool Poll(Event& event) override {
         SDL_Event sdl;
         if (SDL_PollEvent(&sdl) == 0) return false;

@@ -8,9 +8,9 @@ enum class EventKind {
     EscapeDown,    // the Escape key went down (also repeated while held)
     FocusGained,
     FocusLost,
-    Moved,         // the window moved; x and y are the new position
-    DisplayLost,   // the window's texture was lost (render targets or device reset)
-    Command,       // a key of the port's own: `command` says which
+    Moved,        // the window moved; x and y are the new position
+    DisplayLost,  // the window's texture was lost (render targets or device reset)
+    Command,      // a key of the port's own: `command` says which
     Other,
 };
 
@@ -31,7 +31,7 @@ struct Event {
 // The source of window events. The shell's loop runs on this interface, so that tests
 // can feed it events of their own.
 class EventSource {
-public:
+  public:
     virtual ~EventSource() = default;
     virtual bool Poll(Event& event) = 0;  // false when none is waiting
     virtual void Wait() = 0;              // blocks until an event is waiting

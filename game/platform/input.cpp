@@ -11,26 +11,16 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, kInputCount> kNames = {
-    "Up",    "Down",   "Left",  "Right",   "Z",        "X",         "C",    "Enter", "Num5",
+    "Up",     "Down",  "Left",    "Right",   "Z",        "X",    "C",    "Enter", "Num5",
     "Escape", "JoyUp", "JoyDown", "JoyLeft", "JoyRight", "Joy1", "Joy2", "Joy3",  "Joy4"};
 
 std::optional<InputSet> scripted;
 
-// The keyboard inputs of the scripted set, by virtual-key code.
+// The keyboard input of the scripted set that a virtual-key code reads.
 InputSet ScriptedBitOfKey(int virtualKey) {
-    switch (virtualKey) {
-        case vk::Up: return kInputUp;
-        case vk::Down: return kInputDown;
-        case vk::Left: return kInputLeft;
-        case vk::Right: return kInputRight;
-        case vk::Z: return kInputZ;
-        case vk::X: return kInputX;
-        case vk::C: return kInputC;
-        case vk::Enter: return kInputEnter;
-        case vk::Numpad5: return kInputNum5;
-        case vk::Escape: return kInputEscape;
-        default: return 0;
-    }
+    for (const KeyInput& key : kKeyInputs)
+        if (key.virtualKey == virtualKey) return key.input;
+    return 0;
 }
 
 int32_t VirtualAxis(InputSet inputs, InputSet low, InputSet high) {
@@ -77,6 +67,8 @@ std::optional<JoystickReading> ReadJoystick(int index) {
     return reading;
 }
 
-void SetScriptedInputs(std::optional<InputSet> inputs) { scripted = inputs; }
+void SetScriptedInputs(std::optional<InputSet> inputs) {
+    scripted = inputs;
+}
 
 }  // namespace platform

@@ -46,6 +46,17 @@ enum Input : uint32_t {
 using InputSet = uint32_t;
 constexpr int kInputCount = 18;
 
+// The keyboard's inputs by virtual-key code.
+struct KeyInput {
+    int virtualKey;
+    InputSet input;
+};
+constexpr KeyInput kKeyInputs[] = {{vk::Up, kInputUp},        {vk::Down, kInputDown},
+                                   {vk::Left, kInputLeft},    {vk::Right, kInputRight},
+                                   {vk::Z, kInputZ},          {vk::X, kInputX},
+                                   {vk::C, kInputC},          {vk::Enter, kInputEnter},
+                                   {vk::Numpad5, kInputNum5}, {vk::Escape, kInputEscape}};
+
 // "Up", "Down", ..., "Joy4" for bit i; empty past the last input.
 std::string_view InputName(int bit);
 // The bit of a name, or nullopt for an unknown name.
@@ -55,8 +66,8 @@ std::optional<InputSet> InputFromName(std::string_view name);
 bool KeyDown(int virtualKey);
 
 struct JoystickReading {
-    int32_t x = 0, y = 0;   // 0 .. 65535, centre about 32767
-    uint32_t buttons = 0;   // bit b: button b + 1 is down
+    int32_t x = 0, y = 0;  // 0 .. 65535, centre about 32767
+    uint32_t buttons = 0;  // bit b: button b + 1 is down
 };
 constexpr int32_t kJoystickCentre = 32767;
 constexpr int32_t kJoystickMax = 65535;

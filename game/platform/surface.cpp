@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl_handles.h"
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,10 @@ std::unique_ptr<Surface> Surface::Create(int width, int height) {
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
     if (surface == nullptr) return nullptr;
     return std::unique_ptr<Surface>(new Surface(surface));
+}
+
+SDL_Surface* SdlSurface(const Surface& surface) {
+    return surface.surface_;
 }
 
 Surface::~Surface() {

@@ -65,9 +65,9 @@ class Surface {
     void MarkLost() { lost_ = true; }
     void Restore() { lost_ = false; }
 
-    SDL_Surface* Sdl() const { return surface_; }
-
   private:
+    friend SDL_Surface* SdlSurface(const Surface& surface);
+
     explicit Surface(SDL_Surface* surface) : surface_(surface) {}
     SDL_Surface* surface_;
     uint16_t key_ = 0;

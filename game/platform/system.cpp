@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
+#include "platform/sdl_handles.h"
 
 namespace platform {
 

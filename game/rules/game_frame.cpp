@@ -4,14 +4,15 @@
 #include "engine/el_draw.h"
 #include "engine/el_input.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "rules/laser.h"
 #include "rules/player.h"
 #include "rules/sheets.h"
 #include "rules/stage.h"
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
+#include "shots/script_file.h"
 #include "shots/shot_patterns.h"
 
 namespace {
@@ -121,7 +122,8 @@ void GameFrame() {
     ReleaseBomb();
     RunAttackScript();
     UpdatePlayer();
-    RunMoveScript();
+    StageEndTest();
+    RunMoveScript();  // a game ended by the test has closed the move script: nothing is read
     UpdateLaser();
     if (game.hitTimer > 0) UpdateHitTimer();
     elDraw::Present();

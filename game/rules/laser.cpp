@@ -3,8 +3,8 @@
 #include "base/conversions.h"
 #include "engine/el_input.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "rules/sheets.h"
 
 namespace {

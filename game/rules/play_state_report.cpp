@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "rules/scenes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/game_state.h"
+#include "play/game_state.h"
 
 // The score log "point.txt" in the working folder: one line per confirmed result.
 

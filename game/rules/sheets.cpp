@@ -1,7 +1,7 @@
 #include "rules/sheets.h"
 
 #include "engine/el_draw.h"
-#include "rules/assets.h"
+#include "play/assets.h"
 
 void DrawRegion(int32_t slot, const sheet::Region& region, int32_t x, int32_t y) {
     elDraw::DrawObject(x, y, slot, region.left, region.top, region.right, region.bottom);

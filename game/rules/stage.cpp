@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/conversions.h"
 #include "base/data_file.h"
-#include "base/error_box.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "engine/error_box.h"
+#include "play/assets.h"
+#include "play/game_state.h"
+#include "shots/script_file.h"
 
 namespace {
 
@@ -36,27 +36,7 @@ bool ReadEnemyHp() {
     return true;
 }
 
-bool OpenScripts() {
-    const std::string attackName = StageFileName(game.stageNo, ".da1");
-    game.attackScriptFile = OpenDataFile(attackName, "rb");
-    if (game.attackScriptFile == nullptr) {
-        ReportUnopenedFile(attackName);
-        return false;
-    }
-    const std::string moveName = StageFileName(game.stageNo, ".da2");
-    game.moveScriptFile = OpenDataFile(moveName, "rb");
-    if (game.moveScriptFile == nullptr) {
-        ReportUnopenedFile(moveName);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
-
-std::string StageFileName(int32_t stageNo, const char* extension) {
-    return "./data/stage" + IntToText(stageNo) + extension;
-}
 
 void NewGame() {
     game.stageNo = 0;
@@ -109,7 +89,7 @@ void StartStage() {
     game.centreScroll = 0;
     game.laserStock = game.laserStock + 2 > kMaxLaserStock ? kMaxLaserStock : game.laserStock + 2;
     game.laserTime = 0;
-    if (!OpenScripts()) {
+    if (!OpenStageScripts()) {
         EndGame();
         return;
     }
@@ -138,13 +118,6 @@ void StageEndTest() {
 
 bool GameEnded() {
     return gameEnded;
-}
-
-void CloseStageScripts() {
-    for (std::FILE** file : {&game.attackScriptFile, &game.moveScriptFile}) {
-        if (*file != nullptr) std::fclose(*file);
-        *file = nullptr;
-    }
 }
 
 void EndGame() {

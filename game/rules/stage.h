@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Games and stages: the per-game reset, the set-up of stage `game.stageNo`, and the test
 // that ends a stage when the enemy's hit points fall below zero.
@@ -15,11 +14,6 @@ void StageEndTest();
 // stage starts: a caller of StartStage checks it before entering play.
 bool GameEnded();
 
-// Closes whichever stage scripts are open.
-void CloseStageScripts();
 // The end of a game, won or lost: scripts closed, the stage music replaced by the menu
 // loop, the result scene next.
 void EndGame();
-
-// "./data/stage" + number + extension, e.g. StageFileName(12, ".da1").
-std::string StageFileName(int32_t stageNo, const char* extension);

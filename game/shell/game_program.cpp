@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/output_file.h"
-#include "base/program_folder.h"
 #include "base/random.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "engine/el_input.h"
 #include "engine/el_sound.h"
+#include "engine/program_folder.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/system.h"

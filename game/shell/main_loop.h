@@ -14,7 +14,7 @@
 // Everything the loop touches comes in through `Services`, so that tests drive it with a
 // fake clock and fake events.
 class MainLoop {
-public:
+  public:
     struct Services {
         platform::EventSource* events = nullptr;
         std::function<uint32_t()> ticks;
@@ -51,7 +51,7 @@ public:
 
     uint64_t FramesRun() const { return framesRun_; }
 
-private:
+  private:
     enum class Posted { Close, Quit };
     bool NextEvent(platform::Event& event, bool& quitMessage);
     void Close();

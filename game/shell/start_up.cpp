@@ -4,12 +4,12 @@
 
 #include "base/conversions.h"
 #include "base/data_file.h"
-#include "base/error_box.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "engine/error_box.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "rules/scenes.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/el_draw.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "shots/script_file.h"
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
@@ -62,11 +62,6 @@ void RunAttackScript() {
     AttackScriptStep();
     for (Shot3D& shot : game.shots3D)
         if (shot.active == 1) StepShot3D(shot);
-}
-
-void NextShot3DSlot() {
-    game.shot3DCursor += 1;
-    if (game.shot3DCursor >= kShot3DCount) game.shot3DCursor = 0;
 }
 
 // The display layer has no keyed scaled blit to the back buffer (hwStretch is 0), so the

@@ -4,9 +4,8 @@
 
 #include "base/random.h"
 #include "engine/el_draw.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
-#include "rules/stage.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "shots/script_file.h"
 #include "shots/shot_support.h"
 
@@ -124,8 +123,7 @@ void ExecMoveCommand(int32_t code) {
 }
 
 void RunMoveScript() {
-    StageEndTest();
-    MoveScriptStep();  // a game ended by the test has closed the script: nothing is read
+    MoveScriptStep();
     MoveEnemy();
     DrawEnemy();
     UpdateSparks();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // The stage scripts are read one byte at a time with C stdio (`std::fgetc`): a read past
 // the end gives -1 and sets the end-of-file indicator, and only that indicator starts a
@@ -16,3 +17,13 @@ float DelaySeconds(int32_t delayByte);
 // again is reported once (under `where`, the runner's name) and stays closed (null) for
 // the rest of the stage: a closed script reads nothing and fires nothing.
 void RestartScriptAtEnd(std::FILE*& file, const char* extension, const char* where);
+
+// "./data/stage" + number + extension, e.g. StageFileName(12, ".da1").
+std::string StageFileName(int32_t stageNo, const char* extension);
+
+// Opens the attack (".da1") and move (".da2") scripts of stage `game.stageNo`. The first
+// that cannot be opened is reported (under "StartStage") and false returned; whatever was
+// opened stays open until CloseStageScripts.
+bool OpenStageScripts();
+// Closes whichever stage scripts are open.
+void CloseStageScripts();

@@ -3,8 +3,8 @@
 
 #include "base/random.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
 
@@ -172,8 +172,7 @@ void ClearShots() {
 }  // namespace
 
 void SpawnShot2D() {
-    game.shot2DCursor += 1;
-    if (game.shot2DCursor >= kShot2DCount) game.shot2DCursor = 0;
+    NextShot2DSlot();
     Shot2D& shot = Newest();
     shot.x = game.enemyX;
     shot.y = game.enemyY;

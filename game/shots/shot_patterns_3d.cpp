@@ -2,9 +2,8 @@
 
 #include "base/random.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
-#include "shots/attack_script.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 
 void AdvanceEnemyPose() {
     game.enemyAnimFrame += 1;

@@ -12,18 +12,22 @@ struct TextToIntCase {
 
 TEST(TextToInt, ReadsDigitsSignsAndTheLineFeedQuirk) {
     const TextToIntCase cases[] = {
-        {"07", 7},   {"12", 12},   {"5", 5},     {"-35", -35}, {"+35", 35},
-        {"", 0},     {"-", 0},     {"5\n", 12},  // the line feed counts as a digit: 50 + (10 - 48)
+        {"07", 7},   {"12", 12},
+        {"5", 5},    {"-35", -35},
+        {"+35", 35}, {"", 0},
+        {"-", 0},    {"5\n", 12},  // the line feed counts as a digit: 50 + (10 - 48)
         {"99", 99},  {"2147483647", 2147483647},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(IntToText, WritesWithoutLeadingZeros) {
     const std::pair<int32_t, std::string> cases[] = {
         {0, "0"}, {5, "5"}, {10, "10"}, {100, "100"}, {120, "120"}, {99999999, "99999999"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(IntToText(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(IntToText(value), text) << value;
 }
 
 TEST(Powers, AreOneForZeroAndNegativeExponents) {
@@ -49,7 +53,8 @@ TEST(Random, FollowsTheLinearCongruentialRecurrence) {
 TEST(Random, FirstDrawsOfSeedOneAreTheClassicSequence) {
     SeedRandom(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169};
-    for (int value : expected) EXPECT_EQ(Rnd(), value);
+    for (int value : expected)
+        EXPECT_EQ(Rnd(), value);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "base/error_box.h"
-#include "base/program_folder.h"
 #include "base/run_options.h"
 #include "engine/el_draw.h"
 #include "engine/el_sound.h"
+#include "engine/error_box.h"
+#include "engine/program_folder.h"
 #include "engine_test_files.h"
 #include "support/test_game.h"
 

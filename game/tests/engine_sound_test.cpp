@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "base/error_box.h"
-#include "base/program_folder.h"
 #include "base/run_options.h"
 #include "engine/el_sound.h"
+#include "engine/error_box.h"
+#include "engine/program_folder.h"
 #include "engine/wav_reader.h"
 #include "engine_test_files.h"
 #include "support/test_game.h"

@@ -9,7 +9,7 @@
 
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "support/test_game.h"
 
 namespace {

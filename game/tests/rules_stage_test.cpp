@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/shell_state.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "support/test_game.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/shell_state.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "support/test_game.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "platform/surface.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "rules/scenes.h"
 #include "support/test_game.h"
 

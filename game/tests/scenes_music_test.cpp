@@ -7,8 +7,8 @@
 #include "base/run_options.h"
 #include "base/shell_state.h"
 #include "engine/el_sound.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "support/test_game.h"
 
 namespace {

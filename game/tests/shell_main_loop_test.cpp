@@ -14,7 +14,7 @@ using platform::EventKind;
 // Events the test queues. When the loop would block on an empty queue while inactive,
 // the script's next step runs (or the test ends the run with a close request).
 class FakeEvents : public platform::EventSource {
-public:
+  public:
     std::deque<Event> queue;
     int waits = 0;
     std::function<void()> onWait;
@@ -33,7 +33,7 @@ public:
 };
 
 class MainLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = 1;
         realDelta = 0;
@@ -86,7 +86,8 @@ TEST_F(MainLoopTest, MeasuresEachPassAndResetsTheClockOnActivation) {
     auto firstFrame = onFrame;
     onFrame = [&] {
         firstFrame();
-        if (events.waits == 1 && ++framesAfterReturn == 2) events.queue.push_back({EventKind::EscapeDown});
+        if (events.waits == 1 && ++framesAfterReturn == 2)
+            events.queue.push_back({EventKind::EscapeDown});
     };
     MainLoop loop(services);
     loop.Run();
@@ -146,7 +147,8 @@ TEST_F(MainLoopTest, ReleasesTheEngineExactlyOnceBeforeTheWindowGoes) {
             ++destroys;
             order.push_back("destroy");
         };
-        for (auto kind : c.events) events.queue.push_back({kind});
+        for (auto kind : c.events)
+            events.queue.push_back({kind});
         MainLoop loop(services);
         loop.Run();
         EXPECT_EQ(releases, 1) << c.name;

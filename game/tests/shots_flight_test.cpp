@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/el_draw.h"
-#include "rules/assets.h"
-#include "rules/game_state.h"
+#include "play/assets.h"
+#include "play/game_state.h"
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
 #include "support/play_fixture.h"

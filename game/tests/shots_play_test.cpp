@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/el_draw.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "rules/play_state_report.h"
 #include "support/test_game.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
 #include "support/play_fixture.h"

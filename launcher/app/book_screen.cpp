@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/book_show_button.h"
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "controls/tech_panel.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kTypeBook = 2;
-constexpr int kCaptionTimer = 2;
 
 // Button faces of the form (ButtonPictures).
 constexpr int kExitFace = 1;

@@ -7,6 +7,7 @@
 
 #include "app/animation_pace.h"
 #include "app/finale_reel.h"
+#include "app/form_timers.h"
 #include "app/launcher_random.h"
 #include "app/main_form.h"
 #include "controls/image.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kConfettiTimer = 7;
-constexpr int kShuffleTimer = 8;
 constexpr int kConfettiIntervalMs = 100;
 constexpr int kShuffleIntervalMs = 50;
 

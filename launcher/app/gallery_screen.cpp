@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/cg_view.h"
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/judging_show.h"
 #include "app/main_form.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int kTypeGallery = 1;
-constexpr int kCaptionTimer = 2;
-constexpr int kBlinkTimer = 5;
 constexpr int kWaitingAnimation = 1;
 // Face columns of the sheet: 1 is the face shown before judging.
 constexpr int kNeutralFace = 1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/animation_pace.h"
+#include "app/form_timers.h"
 #include "app/gallery_page.h"
 #include "app/launcher_random.h"
 #include "app/main_form.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr int kStepTimer = 4;
-constexpr int kBlinkTimer = 5;
-constexpr int kSpinTimer = 6;
 constexpr int kBlinkIntervalMs = 50;
 constexpr int kSpinIntervalMs = 50;
 constexpr int kLastStep = 9;
@@ -34,9 +32,9 @@ constexpr int kBlinkColumns[] = {3, 2};  // by blink phase
 JudgingShow::JudgingShow(TForm1& form, GalleryPage& page, const StepDurations& durations)
     : form_(form), page_(page), durations_(durations) {
     form_.SetScreenAction(kScreenJudgingShow, [this] { Start(); });
-    form_.SetTimerSlot(kStepTimer, [this] { T4Timer(); });
+    form_.SetTimerSlot(kJudgingStepTimer, [this] { T4Timer(); });
     form_.SetTimerSlot(kBlinkTimer, [this] { T5Timer(); });
-    form_.SetTimerSlot(kSpinTimer, [this] { T6Timer(); });
+    form_.SetTimerSlot(kJudgingSpinTimer, [this] { T6Timer(); });
     form_.Router.Set(CompletionRow::DrumRoll,
                      {[this] {
                           const QString& folder = form_.Gallery.folder;
@@ -85,11 +83,11 @@ void JudgingShow::Start() {
 void JudgingShow::StartStepTimer(int step) {
     const int column = std::max(highCount_, 1) - 1;
     const int ms = durations_[static_cast<std::size_t>(step - 1)][static_cast<std::size_t>(column)];
-    form_.T[kStepTimer]->start(std::max(ms, 0));
+    form_.T[kJudgingStepTimer]->start(std::max(ms, 0));
 }
 
 void JudgingShow::T4Timer() {
-    form_.T[kStepTimer]->stop();
+    form_.T[kJudgingStepTimer]->stop();
     if (step_ < 1 || step_ >= kLastStep) return;
     ++step_;
     RunStep();
@@ -108,7 +106,7 @@ void JudgingShow::RunStep() {
             break;
         case 3:
             firstSpinningRow_ = 1;
-            form_.T[kSpinTimer]->start(kSpinIntervalMs);
+            form_.T[kJudgingSpinTimer]->start(kSpinIntervalMs);
             StartStepTimer(3);
             PlayStepSound(QStringLiteral("Ani3.WAV"));
             break;
@@ -124,7 +122,7 @@ void JudgingShow::RunStep() {
             StopDrum(step_ - 3);
             break;
         case 7:
-            form_.T[kSpinTimer]->stop();
+            form_.T[kJudgingSpinTimer]->stop();
             page_.ShowAnimation(k + 3);
             StartStepTimer(7);
             PlayStepSound(QStringLiteral("Ani%1.WAV").arg(k + 4));
@@ -173,7 +171,7 @@ void JudgingShow::T6Timer() {
 // cover folds up to reveal the comment. Each frame lets pending events through and is paced
 // to the display, so other timers run in between and a person sees it move.
 void JudgingShow::StopDrum(int row) {
-    if (row == GalleryPage::kRows) form_.T[kSpinTimer]->stop();
+    if (row == GalleryPage::kRows) form_.T[kJudgingSpinTimer]->stop();
     firstSpinningRow_ = row + 1;
     const int score = Score(row);
     for (int f = 1; f <= kDrumStopFrames; ++f) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/cg_view.h"
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/screen_list.h"
 #include "controls/gif_animation.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-constexpr int kWatchdogTimer = 0;
 constexpr int kWatchdogIntervalMs = 1000;
-// The timers of the finale and the music player; every screen change but quitting stops
-// them.
-constexpr int kFirstScreenTimer = 7;
-// The gallery's face blinking, which every tagged content-screen button stops.
-constexpr int kBlinkTimer = 5;
 
 // Mended: a missing shared face left every content screen's exit and menu buttons 0 x 0 (they
 // size themselves to their face), so no way out could be clicked; a plain drawn face with

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "controls/tech_panel.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kWatchdogTimer = 0;
-constexpr int kCaptionTimer = 2;
-constexpr int kShowTimer = 3;
 constexpr int kCaptionIntervalMs = 100;
 
 constexpr QPoint kPreviewAt(280, 80);
@@ -83,7 +81,7 @@ TTechPanel* MenuScreen::CreateButton(const QString& name, int tag, QPoint at) {
 void MenuScreen::ShowMenu() {
     if (!form_.ItemLoaded[0]) ReadMenuFiles();
     form_.ShowPage(TForm1::kPageMenu);
-    if (form_.T[kShowTimer]->isActive()) form_.T[kShowTimer]->stop();
+    if (form_.T[kMenuShowTimer]->isActive()) form_.T[kMenuShowTimer]->stop();
     // The default preview, whatever the pointer rests on: the hovered tag stays as it was,
     // so the preview changes only once the pointer meets another tag.
     DrawPreview(0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "controls/gif_animation.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-constexpr int kMenuCaptionTimer = 2;
-constexpr int kSlideTimer = 10;
-constexpr int kColonTimer = 11;
-constexpr int kCaptionTimer = 12;
-constexpr int kAnimationTimer = 13;
 constexpr int kSlideIntervalMs = 300;
 constexpr int kColonIntervalMs = 500;
 constexpr int kCaptionIntervalMs = 400;
@@ -48,9 +44,9 @@ MusicScreen::MusicScreen(TForm1& form) : Screen(form) {
     CreateControls();
     form_.SetItemReader(kTypeMusic, [this](int item) { ReadMusicFolder(item); });
     form_.SetScreenAction(kScreenMusic, [this] { OpenPlayer(); });
-    form_.SetTimerSlot(kSlideTimer, [this] { T10Timer(); });
+    form_.SetTimerSlot(kMusicSlideTimer, [this] { T10Timer(); });
     form_.SetTimerSlot(kColonTimer, [this] { T11Timer(); });
-    form_.SetTimerSlot(kCaptionTimer, [this] { T12Timer(); });
+    form_.SetTimerSlot(kMusicCaptionTimer, [this] { T12Timer(); });
     form_.SetTimerSlot(kAnimationTimer, [this] { T13Timer(); });
     // The track has ended only when it stopped at its length; a stop at the start (the stop
     // button) or anywhere else is no end.
@@ -141,7 +137,7 @@ void MusicScreen::ReadMusicFolder(int item) {
 }
 
 void MusicScreen::OpenPlayer() {
-    form_.T[kMenuCaptionTimer]->stop();
+    form_.T[kCaptionTimer]->stop();
     DPrevRect->hide();
     P6a->hide();
     Page()->Picture().SetBitmap(pageBackground_);
@@ -168,7 +164,7 @@ void MusicScreen::OpenPlayer() {
     DBtBar->SetMax(ClampToInt(player.length()));
     player.play();
 
-    form_.T[kSlideTimer]->start(kSlideIntervalMs);
+    form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);
     form_.T[kColonTimer]->start(kColonIntervalMs);
     animationToggle_ = 0;
     const std::optional<AnimationPair>& pair = durations_[schedule_];
@@ -203,7 +199,7 @@ void MusicScreen::DrawDefaultThumbnail() {
 }
 
 void MusicScreen::ShowDefaultPicture() {
-    form_.T[kCaptionTimer]->stop();
+    form_.T[kMusicCaptionTimer]->stop();
     Page()->Picture().SetBitmap(pageBackground_);
     DrawDefaultThumbnail();
     DrawClock();
@@ -228,7 +224,7 @@ void MusicScreen::ShowPreview(int picture) {
         full.Changed();
     }
     DPrevRect->show();
-    form_.T[kCaptionTimer]->start(kCaptionIntervalMs);
+    form_.T[kMusicCaptionTimer]->start(kCaptionIntervalMs);
 }
 
 void MusicScreen::ShowLine(int line) {
@@ -343,7 +339,7 @@ void MusicScreen::DBtStopMouseUp(const MouseArgs& args) {
 // "playing", since the release plays on.
 void MusicScreen::DBtBarMouseDown(const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
-    form_.T[kSlideTimer]->stop();
+    form_.T[kMusicSlideTimer]->stop();
     if (paused_) return;
     form_.MP->pause();
     DBtPPOff->Picture().SetBitmap(playPauseFaces_[2]);
@@ -366,7 +362,7 @@ void MusicScreen::DBtBarMouseUp(const MouseArgs& args) {
         form_.MP->play();
     }
     DrawClock();
-    form_.T[kSlideTimer]->start(kSlideIntervalMs);
+    form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);
 }
 
 void MusicScreen::DPrevRectMouseUp(const MouseArgs& args) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/book_show_button.h"
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "app/show_timeline.h"
@@ -15,10 +16,7 @@
 namespace {
 
 constexpr int kTypeShow = 3;
-constexpr int kCaptionTimer = 2;
-constexpr int kSlideTimer = 3;
 constexpr int kSlideIntervalMs = 100;
-constexpr int kBlinkTimer = 9;
 
 constexpr int kExitFace = 1;
 constexpr int kMenuFace = 2;
@@ -33,8 +31,8 @@ ShowScreen::ShowScreen(TForm1& form) : Screen(form) {
         CreateContentButton(form_, page, QStringLiteral("CBtExit"), kScreenQuit, QPoint(525, 384));
     form_.SetItemReader(kTypeShow, [this](int item) { ReadShow(item); });
     form_.SetScreenAction(kScreenShow, [this] { OpenShow(); });
-    form_.SetTimerSlot(kSlideTimer, [this] { T3Timer(); });
-    form_.SetTimerSlot(kBlinkTimer, [this] { T9Timer(); });
+    form_.SetTimerSlot(kShowSlideTimer, [this] { T3Timer(); });
+    form_.SetTimerSlot(kShowBlinkTimer, [this] { T9Timer(); });
     form_.Router.Set(CompletionRow::ShowSound,
                      {[this] { return soundPath_; }, [this] { form_.ShowScreen(kScreenMenu); }});
 }
@@ -103,7 +101,7 @@ void ShowScreen::OpenShow() {
     form_.PlayFile(soundPath_);
     segment_ = 0;
     shownSegment_ = 0;
-    form_.T[kSlideTimer]->start(kSlideIntervalMs);
+    form_.T[kShowSlideTimer]->start(kSlideIntervalMs);
 }
 
 // Line k's picture (and overlay) takes over when the sound reaches its time; the first
@@ -132,7 +130,7 @@ void ShowScreen::T3Timer() {
 }
 
 void ShowScreen::StartBlinking(const ShowLine& line) {
-    form_.T[kBlinkTimer]->stop();
+    form_.T[kShowBlinkTimer]->stop();
     if (!line.blinks) return;
     const int interval = Fields({}, show_->fileName, line.lineNumber).ToInt(line.interval);
     // Mended: an interval of 0 or less means no blinking, instead of a timer that fires
@@ -142,7 +140,7 @@ void ShowScreen::StartBlinking(const ShowLine& line) {
     snapshotB_ = line.overlay;
     blinkPlace_ = line.place;
     blinkPhase_ = 0;
-    form_.T[kBlinkTimer]->start(interval);
+    form_.T[kShowBlinkTimer]->start(interval);
 }
 
 // Off for the first interval, on for the second, and so on: "off" copies the page's own

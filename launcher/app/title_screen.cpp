@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "controls/picture_holder.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kSlideTimer = 1;
 constexpr int kSlideIntervalMs = 100;
 
 }  // namespace
@@ -20,7 +20,7 @@ constexpr int kSlideIntervalMs = 100;
 TitleScreen::TitleScreen(TForm1& form) : Screen(form) {
     form_.SetScreenAction(kScreenTitle, [this] { ShowTitle(); });
     form_.SetScreenAction(kScreenLogo, [this] { ShowLogo(); });
-    form_.SetTimerSlot(kSlideTimer, [this] { T1Timer(); });
+    form_.SetTimerSlot(kTitleSlideTimer, [this] { T1Timer(); });
     form_.Pages[TForm1::kPageTitle]->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
         P0MouseUp(sender, args);
     };
@@ -48,7 +48,7 @@ void TitleScreen::ShowTitle() {
     index_ = 0;
     form_.Pages[TForm1::kPageTitle]->SetPicture(*nextPicture_);
     form_.PlayFile(titleSound_);
-    form_.T[kSlideTimer]->start(kSlideIntervalMs);
+    form_.T[kTitleSlideTimer]->start(kSlideIntervalMs);
 }
 
 void TitleScreen::ReadTitleFiles() {
@@ -99,7 +99,7 @@ void TitleScreen::T1Timer() {
 
 void TitleScreen::ShowLogo() {
     nextPicture_.reset();
-    form_.T[kSlideTimer]->stop();
+    form_.T[kTitleSlideTimer]->stop();
     LoadPicture(titleFolder_ + QStringLiteral("LOGO.DAT"),
                 form_.Pages[TForm1::kPageTitle]->Picture(), PictureKind::Gif);
     form_.PlayFile(logoSound_);

@@ -5,15 +5,13 @@
 
 #include <QTimer>
 
+#include "app/form_timers.h"
 #include "app/judging_show.h"
 #include "controls/gif_animation.h"
 #include "gallery_test_support.h"
 
 namespace {
 
-constexpr int kStepTimer = 4;
-constexpr int kBlinkTimer = 5;
-constexpr int kSpinTimer = 6;
 constexpr int kRowTops[] = {202, 261, 320};
 const char* const kWaysOut[] = {"ILLBt1", "ILLBt2", "ILLBtMenu", "ILLBtExit", "ILLView"};
 
@@ -54,10 +52,10 @@ class ShowTest : public GalleryTest {
         return form;
     }
 
-    void NextStep() { form_->RunTimer(kStepTimer); }
+    void NextStep() { form_->RunTimer(kJudgingStepTimer); }
     QString Animation() { return form_->ILLAnime->FileName(); }
     QString Sound() { return form_->MP->fileName(); }
-    int StepInterval() { return form_->T[kStepTimer]->interval(); }
+    int StepInterval() { return form_->T[kJudgingStepTimer]->interval(); }
     bool AnyWayOutEnabled() {
         for (const char* name : kWaysOut) {
             if (Panel(name)->isEnabled()) return true;
@@ -115,8 +113,8 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
             EXPECT_EQ(Animation(), steps[step - 2].animation);
             EXPECT_EQ(Sound(), steps[step - 2].sound);
             EXPECT_EQ(StepInterval(), Duration(step, c.k));
-            EXPECT_TRUE(form.T[kStepTimer]->isActive());
-            EXPECT_EQ(form.T[kSpinTimer]->isActive(), step == 3 || step == 4 || step == 5);
+            EXPECT_TRUE(form.T[kJudgingStepTimer]->isActive());
+            EXPECT_EQ(form.T[kJudgingSpinTimer]->isActive(), step == 3 || step == 4 || step == 5);
             EXPECT_EQ(form.T[kBlinkTimer]->isActive(), step == 8);
             EXPECT_FALSE(AnyWayOutEnabled());
             if (step == 3) {
@@ -151,7 +149,7 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
         }
         NextStep();
         EXPECT_EQ(Sound(), Data("1/ABGM.WAV"));
-        EXPECT_FALSE(form.T[kStepTimer]->isActive());
+        EXPECT_FALSE(form.T[kJudgingStepTimer]->isActive());
         for (const char* name : kWaysOut)
             EXPECT_TRUE(Panel(name)->isEnabled()) << name;
         EXPECT_FALSE(Panel("ILLStart")->isEnabled());
@@ -172,7 +170,7 @@ TEST_F(ShowTest, TheDrumsComeToRestOnTheScores) {
     form.ShowScreen(kScreenJudgingShow);
     NextStep();
     NextStep();
-    form.RunTimer(kSpinTimer);
+    form.RunTimer(kJudgingSpinTimer);
     for (int r = 1; r <= 3; ++r) {
         const QRgb drum = Drum(r);
         bool aCell = false;
@@ -200,7 +198,7 @@ TEST_F(ShowTest, TheDrumsComeToRestOnTheScores) {
             EXPECT_EQ(PagePixel({368, kRowTops[c.row] + 55}), Rgb(kCommentCoverColour));
         }
     }
-    EXPECT_FALSE(form.T[kSpinTimer]->isActive());
+    EXPECT_FALSE(form.T[kJudgingSpinTimer]->isActive());
 }
 
 TEST_F(ShowTest, AMissingStopSoundIsReportedOnceAndTheShowEnds) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form_timers.h"
 #include "app/music_timeline.h"
 #include "controls/gif_animation.h"
 #include "controls/j_slid_panel.h"
@@ -16,11 +17,6 @@
 #include "screen_test_support.h"
 
 namespace {
-
-constexpr int kSlideTimer = 10;
-constexpr int kColonTimer = 11;
-constexpr int kCaptionTimer = 12;
-constexpr int kAnimationTimer = 13;
 
 constexpr std::int64_t kTrackMs = 120000;
 const QByteArray kTimeline = "// time,picture\r\n0,*\r\n30000,7\r\n60000,*\r\n90000,*\r\n";
@@ -105,7 +101,7 @@ class MusicTest : public ScreenTest {
     // Plays on to `ms` and lets the slide tick look.
     void PlayTo(std::int64_t ms) {
         Advance(ms - form_->MP->position());
-        form_->RunTimer(kSlideTimer);
+        form_->RunTimer(kMusicSlideTimer);
     }
 
     TJ_SlidPanel* Bar() { return form_->findChild<TJ_SlidPanel*>(QStringLiteral("DBtBar")); }
@@ -173,9 +169,9 @@ TEST_F(MusicTest, OpensWithTheClockTheDefaultPictureAndTheMusicPlaying) {
     EXPECT_EQ(Panel("DBtMenu")->Tag(), kScreenMenu);
     EXPECT_EQ(Panel("DBtExit")->Tag(), kScreenQuit);
     EXPECT_EQ(Panel("DBtStop")->size(), QSize(40, 30));
-    EXPECT_EQ(form.T[kSlideTimer]->interval(), 300);
+    EXPECT_EQ(form.T[kMusicSlideTimer]->interval(), 300);
     EXPECT_EQ(form.T[kColonTimer]->interval(), 500);
-    EXPECT_TRUE(form.T[kSlideTimer]->isActive());
+    EXPECT_TRUE(form.T[kMusicSlideTimer]->isActive());
     EXPECT_TRUE(form.T[kColonTimer]->isActive());
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
 }
@@ -213,18 +209,18 @@ TEST_F(MusicTest, PreviewsFollowTheTimeline) {
     ASSERT_TRUE(PreviewOffered());
     EXPECT_EQ(PixelOf(Panel("DPrevRect"), {0, 0}), kThumbnail7.rgb());
     EXPECT_EQ(Panel("DPrevRect")->geometry(), QRect(141, 76, 134, 165));
-    EXPECT_TRUE(form.T[kCaptionTimer]->isActive());
-    EXPECT_EQ(form.T[kCaptionTimer]->interval(), 400);
+    EXPECT_TRUE(form.T[kMusicCaptionTimer]->isActive());
+    EXPECT_EQ(form.T[kMusicCaptionTimer]->interval(), 400);
     EXPECT_EQ(Bar()->x(), 118 + 77) << "30100 of 120000 over 306 pixels";
     // The caption alternates D3, D2, D3.
     for (const int frame : {1, 0, 1}) {
-        form.RunTimer(kCaptionTimer);
+        form.RunTimer(kMusicCaptionTimer);
         EXPECT_EQ(PagePixel({164, 243}), kCaptionFrames[frame].rgb());
         EXPECT_EQ(PagePixel({251, 266}), kCaptionFrames[frame].rgb());
     }
     PlayTo(60100);
     EXPECT_FALSE(PreviewOffered());
-    EXPECT_FALSE(form.T[kCaptionTimer]->isActive());
+    EXPECT_FALSE(form.T[kMusicCaptionTimer]->isActive());
     EXPECT_EQ(PagePixel({164, 243}), kPageColour.rgb());
     EXPECT_EQ(PagePixel({141, 76}), kDefaultThumbnail.rgb());
     PlayTo(95000);
@@ -257,15 +253,15 @@ TEST_F(MusicTest, SeekingWhilePlayingShowsThePreviewAtTheNextTick) {
     PlayTo(10000);
     PressThumb();
     EXPECT_EQ(form.MP->mode(), MediaMode::Paused);
-    EXPECT_FALSE(form.T[kSlideTimer]->isActive());
+    EXPECT_FALSE(form.T[kMusicSlideTimer]->isActive());
     EXPECT_EQ(Faces(), FacesOf(2, 3));
     ReleaseThumbAt(kLeftAt45s);
     EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
     EXPECT_NEAR(form.MP->position(), 45000, 500);
     EXPECT_EQ(Faces(), FacesOf(1, 3));
-    EXPECT_TRUE(form.T[kSlideTimer]->isActive());
+    EXPECT_TRUE(form.T[kMusicSlideTimer]->isActive());
     EXPECT_FALSE(PreviewOffered());
-    form.RunTimer(kSlideTimer);
+    form.RunTimer(kMusicSlideTimer);
     EXPECT_TRUE(PreviewOffered());
 }
 
@@ -309,7 +305,7 @@ TEST_F(MusicTest, StopRewindsToTheDefaultPicturePaused) {
     EXPECT_EQ(form.MP->position(), 0);
     EXPECT_NE(form.MP->mode(), MediaMode::Playing);
     EXPECT_FALSE(PreviewOffered());
-    EXPECT_FALSE(form.T[kCaptionTimer]->isActive());
+    EXPECT_FALSE(form.T[kMusicCaptionTimer]->isActive());
     EXPECT_EQ(Bar()->x(), 118);
     EXPECT_EQ(Faces(), FacesOf(2, 4));
 }
@@ -353,7 +349,7 @@ TEST_F(MusicTest, AMissingTrackShowsThePageWithoutTimers) {
     EXPECT_TRUE(Page(TForm1::kPageMusic)->isVisible());
     EXPECT_EQ(PagePixel({141, 76}), kDefaultThumbnail.rgb());
     EXPECT_EQ(errors_.messages.size(), 1);
-    for (const int timer : {kSlideTimer, kColonTimer, kAnimationTimer})
+    for (const int timer : {kMusicSlideTimer, kColonTimer, kAnimationTimer})
         EXPECT_FALSE(form.T[timer]->isActive()) << timer;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form_timers.h"
 #include "app/show_timeline.h"
 #include "screen_test_support.h"
 
@@ -16,8 +17,6 @@ namespace {
 const QColor kPictureColours[] = {Qt::black, Qt::darkRed, Qt::darkGreen, Qt::darkBlue};
 const QColor kStarColour = Qt::white;
 constexpr std::int64_t kSoundMs = 70000;
-constexpr int kSlideTimer = 3;
-constexpr int kBlinkTimer = 9;
 
 const QByteArray kStarLine = "5000,2,STAR.DAT,250,100,80,64,48\r\n";
 
@@ -47,7 +46,7 @@ class ShowTest : public ScreenTest {
     // Moves the sound to `position` and lets T3 tick once.
     void TickAt(std::int64_t position) {
         Advance(position - form_->MP->position());
-        form_->RunTimer(kSlideTimer);
+        form_->RunTimer(kShowSlideTimer);
     }
 
     QRgb At(QPoint point) { return PixelOf(Page(TForm1::kPageShow), point); }
@@ -67,22 +66,22 @@ TEST_F(ShowTest, PicturesFollowTheSoundAndTheMenuComesBackAtItsEnd) {
     EXPECT_EQ(form.CurrentScreen, kScreenShow);
     EXPECT_TRUE(Page(TForm1::kPageShow)->isVisible());
     EXPECT_EQ(ShownPicture(), 1);
-    ASSERT_TRUE(form.T[kSlideTimer]->isActive());
-    EXPECT_EQ(form.T[kSlideTimer]->interval(), 100);
+    ASSERT_TRUE(form.T[kShowSlideTimer]->isActive());
+    EXPECT_EQ(form.T[kShowSlideTimer]->interval(), 100);
 
     TickAt(100);
     EXPECT_EQ(ShownPicture(), 1);
     TickAt(4999);
     EXPECT_EQ(ShownPicture(), 1);
-    EXPECT_FALSE(form.T[kBlinkTimer]->isActive());
+    EXPECT_FALSE(form.T[kShowBlinkTimer]->isActive());
 
     TickAt(5000);
     EXPECT_EQ(ShownPicture(), 2);
-    ASSERT_TRUE(form.T[kBlinkTimer]->isActive());
-    EXPECT_EQ(form.T[kBlinkTimer]->interval(), 250);
+    ASSERT_TRUE(form.T[kShowBlinkTimer]->isActive());
+    EXPECT_EQ(form.T[kShowBlinkTimer]->interval(), 250);
     const bool blinks[] = {false, true, false, true};  // after each blink tick
     for (const bool on : blinks) {
-        form.RunTimer(kBlinkTimer);
+        form.RunTimer(kShowBlinkTimer);
         EXPECT_EQ(StarAt({100, 80}), on);
         EXPECT_EQ(StarAt({163, 127}), on);
         EXPECT_FALSE(StarAt({164, 128}));
@@ -91,7 +90,7 @@ TEST_F(ShowTest, PicturesFollowTheSoundAndTheMenuComesBackAtItsEnd) {
 
     TickAt(9000);
     EXPECT_EQ(ShownPicture(), 3);
-    EXPECT_FALSE(form.T[kBlinkTimer]->isActive());
+    EXPECT_FALSE(form.T[kShowBlinkTimer]->isActive());
     EXPECT_FALSE(StarAt({100, 80}));
     TickAt(61000);
     EXPECT_EQ(ShownPicture(), 3) << "the last line's picture is never shown";
@@ -99,7 +98,7 @@ TEST_F(ShowTest, PicturesFollowTheSoundAndTheMenuComesBackAtItsEnd) {
     Advance(kSoundMs);
     EXPECT_EQ(form.CurrentScreen, kScreenMenu);
     EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
-    EXPECT_FALSE(form.T[kSlideTimer]->isActive());
+    EXPECT_FALSE(form.T[kShowSlideTimer]->isActive());
     EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
@@ -124,7 +123,7 @@ TEST_F(ShowTest, PositionThatJumpedLandsOnTheLineWhoseWindowHoldsIt) {
             TickAt(step.position);
             EXPECT_EQ(ShownPicture(), step.shown) << "at " << step.position;
         }
-        EXPECT_EQ(form.T[kBlinkTimer]->isActive(), ShownPicture() == 2);
+        EXPECT_EQ(form.T[kShowBlinkTimer]->isActive(), ShownPicture() == 2);
         EXPECT_TRUE(errors_.messages.isEmpty());
     }
 }
@@ -174,10 +173,10 @@ TEST_F(ShowTest, OverlayRestsThatDoNotBlinkAndRectanglesThatAreClipped) {
         if (c.error) {
             EXPECT_TRUE(errors_.messages[0].contains(Data("1/TYPEC.DAT")));
         }
-        EXPECT_EQ(form.T[kBlinkTimer]->isActive(), c.blinking);
+        EXPECT_EQ(form.T[kShowBlinkTimer]->isActive(), c.blinking);
         if (c.blinking) {
-            form.RunTimer(kBlinkTimer);
-            form.RunTimer(kBlinkTimer);
+            form.RunTimer(kShowBlinkTimer);
+            form.RunTimer(kShowBlinkTimer);
         }
         EXPECT_EQ(StarAt(c.probe), c.star);
         TickAt(5100);
@@ -193,7 +192,7 @@ TEST_F(ShowTest, WithoutItsSoundTheFirstPictureStaysAndTheButtonsWork) {
     EXPECT_TRUE(errors_.messages[0].contains(Data("1/C.WAV")));
     EXPECT_TRUE(Page(TForm1::kPageShow)->isVisible());
     EXPECT_EQ(ShownPicture(), 1);
-    EXPECT_FALSE(form.T[kSlideTimer]->isActive());
+    EXPECT_FALSE(form.T[kShowSlideTimer]->isActive());
     Click(Panel("CBtMenu"));
     EXPECT_EQ(form.CurrentScreen, kScreenMenu);
 }

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "game_data/canvas.h"
+#include "rules/sheets.h"
 
 namespace game_data {
 namespace {
 
 constexpr int kBigDigitHeight = 20;
-constexpr int kPlateTop = 220;
-constexpr int kSmallDigitTop = 260;
+constexpr int kPlateTop = sheet::kPanelLabel.top;
+constexpr int kSmallDigitTop = sheet::SmallDigit(0).top;
 
 const QColor kLit(255, 190, 70);
 const QColor kUnlit(58, 46, 74);

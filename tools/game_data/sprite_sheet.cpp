@@ -11,6 +11,7 @@
 
 #include "game_data/canvas.h"
 #include "game_data/character_art.h"
+#include "rules/sheets.h"
 
 namespace game_data {
 namespace {
@@ -19,6 +20,10 @@ constexpr int kSheetWidth = 100;
 constexpr int kSheetHeight = 250;
 
 const QColor kInk(24, 16, 40);
+
+QRect RegionRect(const sheet::Region& region) {
+    return QRect(region.left, region.top, region.right - region.left, region.bottom - region.top);
+}
 
 // The five looks of enemy shots, shared by flat shots and shots from the depth.
 const std::array<QColor, 5> kShotColours = {QColor(255, 70, 60), QColor(70, 150, 255),
@@ -56,8 +61,10 @@ QPainterPath starPath(QPointF centre, double longRay, double shortRay, double tu
 
 void drawPlayers(QPainter& p) {
     for (int c = 0; c < kCharacterCount; ++c) {
-        for (int f = 0; f < kWalkFrames; ++f)
-            p.drawImage(20 * c, 40 * f, characterSprite(c, f));
+        for (int f = 0; f < kWalkFrames; ++f) {
+            const sheet::Region cell = sheet::PlayerWalk(c, f);
+            p.drawImage(cell.left, cell.top, characterSprite(c, f));
+        }
     }
 }
 
@@ -160,7 +167,9 @@ void drawLaserIcon(QPainter& p) {
 
 void drawExplosion(QPainter& p) {
     // Frame 4 shows first, frame 0 last: a flash that swells, burns out and leaves smoke.
-    const QPointF centres[5] = {{10, 200}, {30, 200}, {50, 200}, {70, 200}, {90, 200}};
+    QPointF centres[5];
+    for (int f = 0; f < 5; ++f)
+        centres[f] = QRectF(RegionRect(sheet::Explosion(f))).center();
     // Frame 0: drifting smoke and embers.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 100, 140));
@@ -210,7 +219,7 @@ void drawLabel(QPainter& p, QRect box, const QString& text, const QColor& top, c
 }
 
 void drawLaserSegment(QPainter& p) {
-    const QRectF area(0, 230, 80, 20);
+    const QRectF area(RegionRect(sheet::kLaserSegment));
     QLinearGradient beam(area.left(), 0, area.right(), 0);
     beam.setColorAt(0.10, Qt::transparent);
     beam.setColorAt(0.22, QColor(40, 90, 255, 200));
@@ -236,16 +245,16 @@ QImage drawSpriteSheet() {
     drawPlayers(p);
     p.setRenderHint(QPainter::Antialiasing, true);
     drawDepthShotCells(p);
-    drawLabel(p, QRect(0, 120, 80, 20), QStringLiteral("結果 RESULT"), QColor(70, 60, 170),
-              QColor(30, 24, 90), QColor(255, 225, 120));
+    drawLabel(p, RegionRect(sheet::kResultLabel), QStringLiteral("結果 RESULT"),
+              QColor(70, 60, 170), QColor(30, 24, 90), QColor(255, 225, 120));
     drawPlayerShots(p);
     drawBombIcon(p);
     drawSparks(p);
     drawFlatShots(p);
     drawLaserIcon(p);
     drawExplosion(p);
-    drawLabel(p, QRect(0, 210, 80, 20), QStringLiteral("GAME OVER"), QColor(220, 50, 60),
-              QColor(110, 16, 30), Qt::white);
+    drawLabel(p, RegionRect(sheet::kGameOverLabel), QStringLiteral("GAME OVER"),
+              QColor(220, 50, 60), QColor(110, 16, 30), Qt::white);
     drawLaserSegment(p);
     return sheet;
 }

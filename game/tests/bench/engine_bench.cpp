@@ -1,9 +1,9 @@
 // The engine's per-frame costs and a picture load, headless (real surfaces, no window).
 #include <benchmark/benchmark.h>
 
-#include "base/program_folder.h"
 #include "base/run_options.h"
 #include "engine/el_draw.h"
+#include "engine/program_folder.h"
 #include "engine_test_files.h"
 #include "support/test_game.h"
 

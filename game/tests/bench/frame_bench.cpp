@@ -7,7 +7,7 @@
 
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "shell/scene_table.h"
 #include "support/test_game.h"
 

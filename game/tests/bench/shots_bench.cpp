@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/random.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
 #include "shots/shot_patterns.h"

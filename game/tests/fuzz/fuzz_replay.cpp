@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto result = ParseReplay(text, "fuzz.txt");
     if (result.replay) {
         ReplayCursor cursor(*result.replay);
-        for (int i = 0; i < 64 && !cursor.AtEnd(); ++i) cursor.Advance();
+        for (int i = 0; i < 64 && !cursor.AtEnd(); ++i)
+            cursor.Advance();
         (void)InputSetText(result.replay->runs.empty() ? 0 : result.replay->runs[0].inputs);
     } else if (result.error.rfind("fuzz.txt:", 0) != 0) {
         __builtin_trap();

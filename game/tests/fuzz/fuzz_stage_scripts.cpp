@@ -15,7 +15,7 @@
 #include "base/run_options.h"
 #include "engine/el_draw.h"
 #include "platform/system.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
 

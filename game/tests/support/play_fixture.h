@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "support/test_game.h"
 
 // The game started headless on a small data set, with the play state of a stage in

@@ -8,15 +8,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/error_box.h"
-#include "base/program_folder.h"
 #include "base/random.h"
 #include "base/run_options.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
 #include "engine/el_sound.h"
+#include "engine/error_box.h"
+#include "engine/program_folder.h"
 #include "platform/system.h"
-#include "rules/game_state.h"
+#include "play/game_state.h"
 #include "rules/scenes.h"
 #include "shell/scene_table.h"
 #include "shell/start_up.h"

@@ -105,3 +105,5 @@ void AddToScore(uint64_t points);
 // Ring cursors: advance to the slot after the one most recently taken, live or not.
 void NextPlayerShotSlot();
 void NextSparkSlot();
+void NextShot2DSlot();
+void NextShot3DSlot();

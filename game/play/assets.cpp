@@ -1,4 +1,4 @@
-#include "rules/assets.h"
+#include "play/assets.h"
 
 int32_t menuPictureObj, stagePictureObj, spriteSheetObj, digitSheetObj, barSheetObj;
 int32_t shotSnd, hitSnd, bombSnd, h2dSnd, loopSnd, h3dSnd, xSnd, musicSnd, lazerSnd;

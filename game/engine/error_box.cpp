@@ -1,4 +1,4 @@
-#include "base/error_box.h"
+#include "engine/error_box.h"
 
 #include <cstdio>
 

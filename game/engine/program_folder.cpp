@@ -1,4 +1,4 @@
-#include "base/program_folder.h"
+#include "engine/program_folder.h"
 
 #include "platform/system.h"
 
@@ -16,6 +16,10 @@ std::string& Folder() {
 
 }  // namespace
 
-const std::string& ProgramFolder() { return Folder(); }
+const std::string& ProgramFolder() {
+    return Folder();
+}
 
-void SetProgramFolder(const std::string& folder) { Folder() = WithTrailingSeparator(folder); }
+void SetProgramFolder(const std::string& folder) {
+    Folder() = WithTrailingSeparator(folder);
+}
