@@ -139,6 +139,9 @@ TEST_F(DataCheck, EachPlantedFaultGivesItsLines) {
              Write("MENU/MCLICK.WAV", header);
          },
          {"MENU/MCLICK.WAV: error: sound has no samples"}},
+        {"a sound that does not decode",
+         [this] { Write("MENU/MCLICK.WAV", "not a sound"); },
+         {"MENU/MCLICK.WAV: error: cannot be decoded: Invalid data found when processing input"}},
         {"a missing film",
          [this] { Remove("2/MOVIE.AVI"); },
          {"2/MOVIE.AVI: error: film is missing"}},
