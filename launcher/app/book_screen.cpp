@@ -108,11 +108,10 @@ BookFilm ReadBookFilm(const BookPage& page, const QString& fileName) {
     Fields fields(page.media, fileName, page.lineNumber);
     BookFilm film;
     film.name = Fields::Unicode(fields.Next());
-    const int x = fields.NextInt();
-    const int y = fields.NextInt();
-    const int width = fields.NextInt();
-    const int height = fields.RestInt();
-    film.place = QRect(x, y, width, height);
+    film.x = fields.NextInt();
+    film.y = fields.NextInt();
+    film.width = fields.NextInt();
+    film.height = fields.RestInt();
     return film;
 }
 
@@ -219,7 +218,7 @@ void BookScreen::StartFilm(const BookPage& page, bool loops) {
     player.open();
     // Opening resets the rectangle: it is set after.
     player.setVideoWindow(BookPanel());
-    player.setDisplayRect(film.place);
+    player.setDisplayRect(film.Place());
     player.play();
 }
 

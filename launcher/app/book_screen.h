@@ -38,7 +38,11 @@ BookMedia ClassifyBookMedia(const BookPage& page);
 // A rectangle with fewer than four numbers raises DataError naming `fileName` and the line.
 struct BookFilm {
     QString name;
-    QRect place;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    QRect Place() const { return QRect(x, y, width, height); }
 };
 BookFilm ReadBookFilm(const BookPage& page, const QString& fileName);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -51,6 +52,14 @@ std::optional<QSize> GifCanvasSize(const QByteArray& bytes) {
     if (bytes.size() < 10) return std::nullopt;
     const auto byte = [&bytes](int at) { return static_cast<unsigned char>(bytes[at]); };
     return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
+// An empty rectangle takes the film's own size from its corner. Widened, because the
+// numbers come from the data set and may be anything.
+bool FilmInsidePage(const BookFilm& film) {
+    const std::int64_t right = std::int64_t{film.x} + std::max(film.width, 1);
+    const std::int64_t bottom = std::int64_t{film.y} + std::max(film.height, 1);
+    return film.x >= 0 && film.y >= 0 && right <= kPageSize.width() && bottom <= kPageSize.height();
 }
 
 bool HasSamples(MediaDecoder& decoder) {
@@ -430,17 +439,13 @@ void DataChecker::CheckBook(const QString& folder) {
             BookFilm film;
             if (!Guard(path, [&] { film = ReadBookFilm(pages[p], path); })) continue;
             CheckMedia(folder + film.name, Media::Film);
-            // An empty rectangle takes the film's own size from its corner.
-            const QRect page(QPoint(0, 0), kPageSize);
-            const bool inside = film.place.isEmpty() ? page.contains(film.place.topLeft())
-                                                     : page.contains(film.place);
-            if (!inside) {
+            if (!FilmInsidePage(film)) {
                 Report(Kind::Warning, path, pages[p].lineNumber,
                        QStringLiteral("film rectangle (%1, %2, %3 x %4) lies outside the page")
-                           .arg(film.place.x())
-                           .arg(film.place.y())
-                           .arg(film.place.width())
-                           .arg(film.place.height()));
+                           .arg(film.x)
+                           .arg(film.y)
+                           .arg(film.width)
+                           .arg(film.height));
             }
         }
     }

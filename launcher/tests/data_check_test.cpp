@@ -219,6 +219,10 @@ TEST_F(DataCheck, EachPlantedFaultGivesItsLines) {
         {"a film rectangle outside the page",
          [this] { Edit("2/TYPEB.DAT", "180,70,0,0", "580,70,40,30"); },
          {"2/TYPEB.DAT:7: warning: film rectangle (580, 70, 40 x 30) lies outside the page"}},
+        {"a film rectangle at the end of the number range",
+         [this] { Edit("2/TYPEB.DAT", "180,70,0,0", "2147483647,0,2147483647,1"); },
+         {"2/TYPEB.DAT:7: warning: film rectangle (2147483647, 0, 2147483647 x 1) lies outside the "
+          "page"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
