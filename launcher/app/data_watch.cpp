@@ -28,5 +28,6 @@ void DataWatch::Reload() {
     WatchTree();
     form_.ItemType = DetectItemTypes(folder_);
     form_.ItemLoaded.fill(false);
+    form_.LoadButtonPictures();
     emit reloaded();
 }

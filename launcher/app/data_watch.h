@@ -7,7 +7,8 @@
 class TForm1;
 
 // Live reload for authors: when a file or folder under the data folder changes, the item
-// types are detected again and every item, the menu included, counts as unread. The menu
+// types are detected again, the shared button faces read again, and every item, the menu
+// included, counts as unread. The menu
 // then reads its files again when it is entered and an item when it is hovered, so the
 // changed pictures show from the next screen change on; what is on screen stays.
 class DataWatch final : public QObject {

@@ -19,6 +19,7 @@ class DataWatchTest : public ScreenTest {
         WriteText("TITLE/TITLE.DAT", "0,1\r\n");
         WriteItems({5});
         WriteText("1/TYPEE.DAT", "0,.\r\n");
+        WritePicture("1.DAT", Solid({67, 32}, Qt::darkGreen));
         WritePicture("MENU/BASE.DAT", Solid({600, 420}, Qt::gray));
         WritePicture("MENU/0.DAT", Solid(kPreviewSize, Qt::white));
         WritePicture("MENU/Bt1.DAT", Solid({100, 40}, Qt::cyan));
@@ -30,7 +31,7 @@ class DataWatchTest : public ScreenTest {
     QRgb PreviewPixel() { return PixelOf(Page(TForm1::kPageMenu), kPreviewAt); }
 };
 
-TEST_F(DataWatchTest, AChangedPreviewShowsOnceTheMenuIsEnteredAgainAndTheItemHovered) {
+TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
     TForm1& form = ShowMenuWithOneItem();
     DataWatch watch(form, DataFolder());
     Hover(Panel("MBt1"));
@@ -38,12 +39,16 @@ TEST_F(DataWatchTest, AChangedPreviewShowsOnceTheMenuIsEnteredAgainAndTheItemHov
 
     QSignalSpy reloaded(&watch, &DataWatch::reloaded);
     WritePicture("MENU/1.DAT", Solid(kPreviewSize, Qt::blue));
+    WritePicture("1.DAT", Solid({67, 32}, Qt::darkRed));  // the exit button's face
     ASSERT_TRUE(reloaded.wait()) << "the watch sees the changed file";
+    EXPECT_EQ(PixelOf(Panel("MExit"), {2, 2}), QColor(Qt::darkGreen).rgb())
+        << "what is on screen stays";
 
     Hover(Panel("MExit"));
     form.ShowScreen(kScreenMenu);
     Hover(Panel("MBt1"));
     EXPECT_EQ(PreviewPixel(), QColor(Qt::blue).rgb());
+    EXPECT_EQ(PixelOf(Panel("MExit"), {2, 2}), QColor(Qt::darkRed).rgb());
     EXPECT_EQ(errors_.messages, QStringList());
 }
 
