@@ -77,11 +77,42 @@ void BookScreen::ReadBook(int item) {
     Book& book = *books_[item];
     book.folder = DataFolder() + QString::number(item) + '/';
     book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
-    for (const TextLine& line : TextFile::Read(book.fileName).DataLines()) {
+    book.pages = ReadBookPages(book.fileName);
+}
+
+std::vector<BookPage> ReadBookPages(const QString& fileName) {
+    std::vector<BookPage> pages;
+    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
         Fields fields = line.Split();
         fields.Next();  // the page's label, for the author only
-        book.pages.push_back({UpperCaseAscii(fields.Rest()), line.number});
+        pages.push_back({BookScreen::UpperCaseAscii(fields.Rest()), line.number});
     }
+    return pages;
+}
+
+BookMedia ClassifyBookMedia(const BookPage& page) {
+    BookMedia media;
+    media.text = ShiftJisToUnicode(page.media);
+    media.loops = media.text.contains('L');
+    if (media.text.contains('*')) {
+        media.kind = BookMedia::Kind::None;
+    } else if (media.text.contains(QStringLiteral("AVI"))) {
+        media.kind = BookMedia::Kind::Film;
+    } else {
+        media.kind = BookMedia::Kind::Sound;
+    }
+    return media;
+}
+
+BookFilm ReadBookFilm(const BookPage& page, const QString& fileName) {
+    Fields fields(page.media, fileName, page.lineNumber);
+    BookFilm film;
+    film.name = Fields::Unicode(fields.Next());
+    film.x = fields.NextInt();
+    film.y = fields.NextInt();
+    film.width = fields.NextInt();
+    film.height = fields.RestInt();
+    return film;
 }
 
 int BookScreen::PageCount() const {
@@ -143,21 +174,23 @@ void BookScreen::ShowBookPage(int page) {
     page_ = page;
 }
 
-// The media text decides, in this order: "*" silences; "L" anywhere (also inside a file
-// name) makes a film or sound loop; "AVI" makes it a film.
 void BookScreen::StartPageMedia() {
     const BookPage& page = book_->pages[static_cast<std::size_t>(page_ - 1)];
-    const QString text = ShiftJisToUnicode(page.media);
-    const bool loops = text.contains('L');
-    const bool film = text.contains(QStringLiteral("AVI"));
-    if (text.contains('*')) {
-        StopMedia();
-    } else if (film) {
-        StartFilm(page, loops);
-    } else if (loops) {
-        StartLoopingSound(book_->folder + text);
-    } else {
-        StartSound(book_->folder + text);
+    const BookMedia media = ClassifyBookMedia(page);
+    switch (media.kind) {
+        case BookMedia::Kind::None:
+            StopMedia();
+            break;
+        case BookMedia::Kind::Film:
+            StartFilm(page, media.loops);
+            break;
+        case BookMedia::Kind::Sound:
+            if (media.loops) {
+                StartLoopingSound(book_->folder + media.text);
+            } else {
+                StartSound(book_->folder + media.text);
+            }
+            break;
     }
     QCoreApplication::processEvents();
     BookPanel()->repaint();
@@ -171,17 +204,12 @@ void BookScreen::StopMedia() {
     form_.MP->setFileName(QString());
 }
 
-// A film line is "file,x,y,w,h": the rectangle on the page, 0 x 0 for the film's own size.
 void BookScreen::StartFilm(const BookPage& page, bool loops) {
-    Fields fields(page.media, book_->fileName, page.lineNumber);
-    const QString path = book_->folder + Fields::Unicode(fields.Next());
     // Mended: the rectangle is read before anything changes, so that a line with fewer
     // than four numbers raises its error and leaves what plays, and what the router
     // remembers, as it was.
-    const int x = fields.NextInt();
-    const int y = fields.NextInt();
-    const int width = fields.NextInt();
-    const int height = fields.RestInt();
+    const BookFilm film = ReadBookFilm(page, book_->fileName);
+    const QString path = book_->folder + film.name;
     (loops ? oneShotPath_ : loopPath_).clear();
     (loops ? loopPath_ : oneShotPath_) = path;
     MediaPlayer& player = *form_.MP;
@@ -190,7 +218,7 @@ void BookScreen::StartFilm(const BookPage& page, bool loops) {
     player.open();
     // Opening resets the rectangle: it is set after.
     player.setVideoWindow(BookPanel());
-    player.setDisplayRect(QRect(x, y, width, height));
+    player.setDisplayRect(film.Place());
     player.play();
 }
 

@@ -4,6 +4,19 @@
 
 #include <cstdio>
 
+namespace {
+
+bool UseDataFolder(const QString& folder, LauncherOptions& options, const char* option) {
+    if (!QDir(folder).exists()) {
+        options.error = QStringLiteral("%1 %2: no such folder").arg(QLatin1String(option), folder);
+        return false;
+    }
+    options.dataFolder = QDir(folder).absolutePath();
+    return true;
+}
+
+}  // namespace
+
 LauncherOptions ParseLauncherArguments(const QStringList& arguments) {
     LauncherOptions options;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -12,6 +25,13 @@ LauncherOptions ParseLauncherArguments(const QStringList& arguments) {
             options.showHelp = true;
         } else if (argument == QLatin1String("--version")) {
             options.showVersion = true;
+        } else if (argument == QLatin1String("--check")) {
+            options.checkData = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith('-')) {
+                if (!UseDataFolder(arguments[++i], options, "--check")) return options;
+            }
+        } else if (argument == QLatin1String("--watch")) {
+            options.watchData = true;
         } else if (argument == QLatin1String("--data") ||
                    argument.startsWith(QLatin1String("--data="))) {
             QString folder;
@@ -23,11 +43,7 @@ LauncherOptions ParseLauncherArguments(const QStringList& arguments) {
                 options.error = QStringLiteral("--data needs a folder");
                 return options;
             }
-            if (!QDir(folder).exists()) {
-                options.error = QStringLiteral("--data %1: no such folder").arg(folder);
-                return options;
-            }
-            options.dataFolder = QDir(folder).absolutePath();
+            if (!UseDataFolder(folder, options, "--data")) return options;
         } else {
             options.error = QStringLiteral("unknown switch \"%1\"").arg(argument);
             return options;
@@ -40,6 +56,8 @@ QString LauncherUsageText() {
     return QStringLiteral(
         "usage: miramu [switches]\n"
         "  --data DIR  play the data set in DIR instead of the DATA folder beside the program\n"
+        "  --watch     reload the data set when one of its files changes (for authors)\n"
+        "  --check [DIR]  list the problems of the data set (DIR, or the one played) and end\n"
         "  --version   the version of the launcher\n"
         "  --help      this text\n");
 }

@@ -11,7 +11,9 @@ struct LauncherOptions {
     QString dataFolder;  // absolute; empty: the DATA folder beside the program
     bool showHelp = false;
     bool showVersion = false;
-    QString error;  // non-empty: the switches were not understood
+    bool checkData = false;  // check the data set instead of playing it
+    bool watchData = false;  // reload the data set when one of its files changes
+    QString error;           // non-empty: the switches were not understood
 };
 
 // `arguments` without the program's name.

@@ -1,8 +1,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/command_line.h"
+#include "app/data_check.h"
+#include "app/data_watch.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "platform/fonts.h"
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const LauncherOptions options = ParseLauncherArguments(arguments);
     if (const std::optional<int> exitCode = AnswerOnConsole(options)) return *exitCode;
+    if (options.checkData) {
+        // No window and no display: the check only reads files.
+        QCoreApplication application(argc, argv);
+        InitPaths(QCoreApplication::applicationDirPath(), options.dataFolder);
+        return RunDataCheck(stdout);
+    }
 
     QApplication application(argc, argv);
     InitPaths(QCoreApplication::applicationDirPath(), options.dataFolder);
@@ -48,6 +57,8 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::BringToFront);
+    std::unique_ptr<DataWatch> watch;
+    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     CheckColourDepth();
     form.show();
     // A signal may have come while a box of the start was open.

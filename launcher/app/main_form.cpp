@@ -224,16 +224,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->setAccepted(AskYesNo(QStringLiteral("終了しますか？")));
 }
 
-void TForm1::FormShow() {
-    for (TTechPanel* page : Pages) {
-        page->setGeometry(0, 0, kWidth, kHeight);
-        page->hide();
-    }
+void TForm1::LoadButtonPictures() {
     for (int k = 1; k <= 6; ++k) {
         ButtonPictures[k] = LoadBitmapFile(
             DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
         if (ButtonPictures[k].isNull()) ButtonPictures[k] = StandInButtonFace(k);
     }
+}
+
+void TForm1::FormShow() {
+    for (TTechPanel* page : Pages) {
+        page->setGeometry(0, 0, kWidth, kHeight);
+        page->hide();
+    }
+    LoadButtonPictures();
     ClickSoundPath = DataFolder() + QStringLiteral("CLICK.WAV");
     ItemType = DetectItemTypes(DataFolder());
     ShowScreen(kScreenTitle);

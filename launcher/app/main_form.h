@@ -81,6 +81,8 @@ class TForm1 : public QWidget {
     // ItemLoaded[item] itself; a type without a reader reads nothing.
     void SetItemReader(int type, std::function<void(int item)> reader);
     void ReadItem(int item);
+    // The button faces every screen shares, "1.DAT" ... "6.DAT" of the data folder.
+    void LoadButtonPictures();
 
     // The release handler of every content-screen button with a Tag: the gallery's blinking
     // stops, then the tag goes to ShowScreen.

@@ -44,9 +44,12 @@ class ShowScreen final : public Screen {
   public:
     explicit ShowScreen(TForm1& form);
 
+    // One data line of "TYPEC.DAT"; the overlay is read from `folder`. A line that is not
+    // of the form raises DataError.
+    static ShowLine ReadLine(const TextLine& line, const QString& folder);
+
   private:
     void ReadShow(int item);
-    static ShowLine ReadLine(const TextLine& line, const QString& folder);
     void OpenShow();
     void T3Timer();
     void StartBlinking(const ShowLine& line);

@@ -27,6 +27,17 @@ void ReportMissing(const QString& dataPath) {
 
 }  // namespace
 
+StarterTarget ReadStarterTarget(const QString& fileName, int previousMode) {
+    StarterTarget target{previousMode, {}, 0};
+    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+        Fields fields = line.Split();
+        target.mode = fields.NextInt();
+        target.path = fields.RestText();
+        target.lineNumber = line.number;
+    }
+    return target;
+}
+
 StarterScreen::StarterScreen(TForm1& form) : Screen(form) {
     form_.SetItemReader(kTypeStarter, [this](int item) { ReadItem(item); });
     form_.SetScreenAction(kScreenStarter, [this] { StartTarget(); });
@@ -38,18 +49,12 @@ void StarterScreen::ReadItem(int item) {
     form_.ItemLoaded[item] = false;
     targetPath_.clear();
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const TextFile file = TextFile::Read(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT"));
-    int mode = mode_;
-    QString path;
-    for (const TextLine& line : file.DataLines()) {
-        Fields fields = line.Split();
-        mode = fields.NextInt();
-        path = fields.RestText();
-    }
+    const StarterTarget target =
+        ReadStarterTarget(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT"), mode_);
     // A file without a data line keeps the mode and leaves the target empty: the choice
     // then does nothing.
-    mode_ = mode;
-    if (!path.isEmpty()) targetPath_ = itemFolder + path;
+    mode_ = target.mode;
+    if (!target.path.isEmpty()) targetPath_ = itemFolder + target.path;
 }
 
 void StarterScreen::StartTarget() {

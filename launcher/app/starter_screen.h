@@ -4,6 +4,16 @@
 
 #include "app/screen.h"
 
+// What "TYPEE.DAT" says: the last data line's mode and target (relative to the item
+// folder, as written). Without a data line the mode is `previousMode`, the target empty and
+// the line 0. A mode that is not a number raises DataError.
+struct StarterTarget {
+    int mode = 0;
+    QString path;
+    int lineNumber = 0;
+};
+StarterTarget ReadStarterTarget(const QString& fileName, int previousMode);
+
 // The program starter (code 14) of a type E item: its "TYPEE.DAT" names a program,
 // document or folder inside the item folder, and a mode says what the desktop does with
 // it. The launcher does not change its screen or wait: the menu and its music go on.

@@ -51,24 +51,28 @@ void TitleScreen::ShowTitle() {
     form_.T[kTitleSlideTimer]->start(kSlideIntervalMs);
 }
 
+TitleTimeline ReadTitleTimeline(const QString& path) {
+    TitleTimeline timeline;
+    timeline.times.clear();
+    timeline.pictures.clear();
+    for (const TextLine& line : TextFile::Read(path).DataLines()) {
+        Fields fields = line.Split();
+        timeline.times.push_back(fields.NextInt());
+        timeline.pictures.push_back(fields.RestInt());
+    }
+    timeline.times.push_back(-1);
+    timeline.pictures.push_back(0);
+    return timeline;
+}
+
 void TitleScreen::ReadTitleFiles() {
     titleFolder_ = DataFolder() + QStringLiteral("TITLE/");
     titleSound_ = titleFolder_ + QStringLiteral("TITLE.WAV");
     logoSound_ = titleFolder_ + QStringLiteral("TITLE2.WAV");
-    const std::vector<TextLine> lines =
-        TextFile::Read(titleFolder_ + QStringLiteral("TITLE.DAT")).DataLines();
-    std::vector<std::int32_t> times;
-    std::vector<std::int32_t> pictures;
-    for (const TextLine& line : lines) {
-        Fields fields = line.Split();
-        times.push_back(fields.NextInt());
-        pictures.push_back(fields.RestInt());
-    }
-    times.push_back(-1);
-    pictures.push_back(0);
-    count_ = static_cast<int>(lines.size());
-    times_ = std::move(times);
-    pictures_ = std::move(pictures);
+    TitleTimeline timeline = ReadTitleTimeline(titleFolder_ + QStringLiteral("TITLE.DAT"));
+    count_ = timeline.Count();
+    times_ = std::move(timeline.times);
+    pictures_ = std::move(timeline.pictures);
 }
 
 // Line k's window runs from its time to the next line's; the last line's window never

@@ -11,6 +11,15 @@
 
 class PictureHolder;
 
+// "TITLE.DAT": one data line `time,picture` per slide (time in ms of "TITLE.WAV"), closed
+// by the time -1 and the picture 0. A line that is not of this form raises DataError.
+struct TitleTimeline {
+    std::vector<std::int32_t> times{-1};
+    std::vector<std::int32_t> pictures{0};
+    int Count() const { return static_cast<int>(times.size()) - 1; }
+};
+TitleTimeline ReadTitleTimeline(const QString& path);
+
 // The title sequence (code 1) and the logo (code 2) on page P0. The title shows the
 // pictures of "TITLE/TITLE.DAT" in step with "TITLE.WAV"; its end, or a click on the page,
 // leads to the logo with "TITLE2.WAV"; the logo's end, or a click, leads to the menu. A

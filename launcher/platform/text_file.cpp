@@ -41,10 +41,16 @@ std::string Fields::Next() {
 
 std::int32_t Fields::ToInt(std::string_view field) const {
     if (const auto value = ParseInteger(field)) return *value;
-    throw DataError(QStringLiteral("'%1' は整数ではありません。\n%2 (%3 行目)")
-                        .arg(Unicode(field), fileName_)
-                        .arg(lineNumber_));
+    throw NumberFieldError(Unicode(field), fileName_, lineNumber_);
 }
+
+NumberFieldError::NumberFieldError(const QString& field, const QString& fileName, int lineNumber)
+    : DataError(QStringLiteral("'%1' は整数ではありません。\n%2 (%3 行目)")
+                    .arg(field, fileName)
+                    .arg(lineNumber)),
+      field_(field),
+      fileName_(fileName),
+      lineNumber_(lineNumber) {}
 
 QString Fields::Unicode(std::string_view field) {
     return ShiftJisToUnicode(field);

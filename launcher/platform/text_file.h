@@ -10,6 +10,23 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_error.h"
+
+// The DataError of a number field that is not an integer, with where the field stands, so
+// that the data check can point at it.
+class NumberFieldError : public DataError {
+  public:
+    NumberFieldError(const QString& field, const QString& fileName, int lineNumber);
+    const QString& field() const { return field_; }
+    const QString& fileName() const { return fileName_; }
+    int lineNumber() const { return lineNumber_; }
+
+  private:
+    QString field_;
+    QString fileName_;
+    int lineNumber_;
+};
+
 // The one reader of the launcher's text files. Lines end with CR LF (a lone LF or CR is
 // taken as a line end too, and a Ctrl-Z ends the file, as the old text-file reader did);
 // the text stays Shift-JIS until a field is used.

@@ -1,0 +1,551 @@
+#include "app/data_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+#include "app/book_screen.h"
+#include "app/gallery_page.h"
+#include "app/gallery_reader.h"
+#include "app/global.h"
+#include "app/item_types.h"
+#include "app/main_form.h"
+#include "app/music_timeline.h"
+#include "app/show_screen.h"
+#include "app/starter_screen.h"
+#include "app/title_screen.h"
+#include "platform/data_error.h"
+#include "platform/data_path.h"
+#include "platform/image_files.h"
+#include "platform/media_decoder.h"
+#include "platform/text_file.h"
+
+namespace {
+
+using Kind = DataProblem::Kind;
+
+constexpr QSize kPageSize(TForm1::kWidth, TForm1::kHeight);
+constexpr int kCaptionWindowWidth = 493;  // the menu's caption window
+constexpr int kGalleryAnimations = 9;     // "Ani1.DAT" ... "Ani9.DAT"
+constexpr int kGallerySounds = 10;        // "Ani1.WAV" ... "Ani10.WAV"
+constexpr int kFinaleSounds = 4;          // "CP1.WAV" ... "CP4.WAV"
+constexpr int kGalleryStepLines = 8;      // "AniInf.dat"
+constexpr int kTypeGallery = 1;
+constexpr int kTypeBook = 2;
+constexpr int kTypeShow = 3;
+constexpr int kTypeMusic = 4;
+constexpr int kTypeStarter = 5;
+
+QString SizeText(QSize size) {
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// The logical screen of a GIF: bytes 6 to 9 of every GIF file, little-endian.
+std::optional<QSize> GifCanvasSize(const QByteArray& bytes) {
+    if (bytes.size() < 10) return std::nullopt;
+    const auto byte = [&bytes](int at) { return static_cast<unsigned char>(bytes[at]); };
+    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
+// An empty rectangle takes the film's own size from its corner. Widened, because the
+// numbers come from the data set and may be anything.
+bool FilmInsidePage(const BookFilm& film) {
+    const std::int64_t right = std::int64_t{film.x} + std::max(film.width, 1);
+    const std::int64_t bottom = std::int64_t{film.y} + std::max(film.height, 1);
+    return film.x >= 0 && film.y >= 0 && right <= kPageSize.width() && bottom <= kPageSize.height();
+}
+
+bool HasSamples(MediaDecoder& decoder) {
+    decoder.enableAudio(MediaAudioFormat{});
+    while (!decoder.atEnd()) {
+        MediaDecodedChunk chunk;
+        decoder.decodeNext(chunk);
+        if (!chunk.samples.empty()) return true;
+    }
+    return false;
+}
+
+class DataChecker {
+  public:
+    std::vector<DataProblem> Run();
+
+  private:
+    enum class Media { Sound, Film };
+
+    void Report(Kind kind, const QString& path, int line, const QString& message);
+    QString Relative(const QString& path) const;
+    // False, with the problem reported, when the file is missing; a name that matches only
+    // without regard to case is reported too, but found.
+    bool Locate(const QString& path, Kind missing, const QString& what);
+    bool FirstVisit(const QString& path);
+    // Runs a reader; a fault it raises is reported. False when it raised one.
+    template <typename Read>
+    bool Guard(const QString& path, Read read);
+    std::optional<TextFile> ReadText(const QString& path);
+    void CheckMedia(const QString& path, Media media);
+    // The picture as the launcher decodes it; null (and a warning) when it would show empty,
+    // and null without a word when it was checked before.
+    QImage CheckPicture(const QString& path);
+    void CheckPageSize(const QString& path);
+    void CheckViewerPicture(const QString& path, const QString& listFile, int line);
+
+    void CheckTop();
+    void CheckTitle();
+    void CheckMenu(const ItemTypes& types);
+    void CheckItems(const ItemTypes& types);
+    void CheckGallery(const QString& folder);
+    int CheckGalleryEntries(const QString& folder);
+    void CheckBook(const QString& folder);
+    void CheckShow(const QString& folder);
+    void CheckMusic(const QString& folder);
+    void CheckStarter(int item);
+
+    QString folder_;
+    std::vector<DataProblem> problems_;
+    QSet<QString> visited_;
+};
+
+std::vector<DataProblem> DataChecker::Run() {
+    folder_ = DataFolder();
+    if (!QFileInfo(folder_).isDir()) {
+        Report(Kind::Error, folder_, 0, QStringLiteral("the data folder does not exist"));
+        return problems_;
+    }
+    const ItemTypes types = DetectItemTypes(folder_);
+    CheckTop();
+    CheckTitle();
+    CheckMenu(types);
+    CheckItems(types);
+    return problems_;
+}
+
+void DataChecker::Report(Kind kind, const QString& path, int line, const QString& message) {
+    problems_.push_back({kind, Relative(path), line, message});
+}
+
+QString DataChecker::Relative(const QString& path) const {
+    QString relative = path.startsWith(folder_) ? path.mid(folder_.size()) : path;
+    relative.replace('\\', '/');
+    return relative.isEmpty() ? QStringLiteral(".") : relative;
+}
+
+bool DataChecker::Locate(const QString& path, Kind missing, const QString& what) {
+    const QString found = ResolveDataFile(path);
+    if (found.isEmpty()) {
+        Report(missing, path, 0, QStringLiteral("%1 is missing").arg(what));
+        return false;
+    }
+    if (QDir::cleanPath(found) != QDir::cleanPath(QString(path).replace('\\', '/'))) {
+        Report(Kind::Warning, path, 0,
+               QStringLiteral("found only without regard to case, as \"%1\"").arg(Relative(found)));
+    }
+    return true;
+}
+
+bool DataChecker::FirstVisit(const QString& path) {
+    const QString key = QDir::cleanPath(QString(path).replace('\\', '/')).toUpper();
+    if (visited_.contains(key)) return false;
+    visited_.insert(key);
+    return true;
+}
+
+template <typename Read>
+bool DataChecker::Guard(const QString& path, Read read) {
+    try {
+        read();
+        return true;
+    } catch (const NumberFieldError& error) {
+        Report(Kind::Error, error.fileName(), error.lineNumber(),
+               QStringLiteral("\"%1\" is not a whole number").arg(error.field()));
+    } catch (const DataError& error) {
+        Report(Kind::Error, path, 0, QString(error.message()).replace('\n', ' '));
+    }
+    return false;
+}
+
+std::optional<TextFile> DataChecker::ReadText(const QString& path) {
+    if (!FirstVisit(path) || !Locate(path, Kind::Error, QStringLiteral("text file")))
+        return std::nullopt;
+    std::optional<TextFile> file;
+    if (!Guard(path, [&] { file = TextFile::Read(path); })) return std::nullopt;
+    for (const TextLine& line : file->Lines()) {
+        if (line.Text().contains(QChar::ReplacementCharacter))
+            Report(Kind::Error, path, line.number, QStringLiteral("text is not valid Shift-JIS"));
+    }
+    return file;
+}
+
+void DataChecker::CheckMedia(const QString& path, Media media) {
+    const bool film = media == Media::Film;
+    if (!FirstVisit(path) ||
+        !Locate(path, Kind::Error, film ? QStringLiteral("film") : QStringLiteral("sound")))
+        return;
+    try {
+        MediaDecoder decoder(QFile::encodeName(ResolveDataFile(path)).toStdString());
+        if (film) {
+            if (!decoder.hasVideo())
+                Report(Kind::Error, path, 0, QStringLiteral("film holds no pictures"));
+        } else if (!decoder.hasAudio()) {
+            Report(Kind::Error, path, 0, QStringLiteral("sound holds no sound track"));
+        } else if (!HasSamples(decoder)) {
+            Report(Kind::Error, path, 0, QStringLiteral("sound has no samples"));
+        }
+    } catch (const std::exception& error) {
+        Report(Kind::Error, path, 0, QStringLiteral("cannot be decoded: %1").arg(error.what()));
+    }
+}
+
+QImage DataChecker::CheckPicture(const QString& path) {
+    if (!FirstVisit(path) || !Locate(path, Kind::Warning, QStringLiteral("picture"))) return {};
+    QFile file(ResolveDataFile(path));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QImage image = DecodeGifFirstFrame(bytes);
+    if (image.isNull()) {
+        Report(Kind::Warning, path, 0,
+               QStringLiteral("picture cannot be decoded (shows as empty)"));
+        return {};
+    }
+    const std::optional<QRect> frame = GifFirstFrameRect(bytes);
+    const std::optional<QSize> canvas = GifCanvasSize(bytes);
+    if (frame && canvas && frame->size() != *canvas) {
+        Report(Kind::Warning, path, 0,
+               QStringLiteral("first frame is %1, smaller than its canvas of %2")
+                   .arg(SizeText(frame->size()), SizeText(*canvas)));
+    }
+    return image;
+}
+
+void DataChecker::CheckPageSize(const QString& path) {
+    const QImage image = CheckPicture(path);
+    if (!image.isNull() && image.size() != kPageSize) {
+        Report(Kind::Warning, path, 0,
+               QStringLiteral("page picture is %1, not %2")
+                   .arg(SizeText(image.size()), SizeText(kPageSize)));
+    }
+}
+
+void DataChecker::CheckViewerPicture(const QString& path, const QString& listFile, int line) {
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    const std::optional<PictureKind> kind = ViewerPictureKind(name);
+    if (!kind) {
+        Report(Kind::Warning, listFile, line,
+               QStringLiteral("\"%1\" is neither a JPEG (J) nor a GIF (G) name").arg(name));
+        return;
+    }
+    if (*kind == PictureKind::Gif) {
+        CheckPicture(path);
+    } else if (FirstVisit(path) && Locate(path, Kind::Warning, QStringLiteral("picture"))) {
+        try {
+            ReadJpeg(path);
+        } catch (const DataError&) {
+            Report(Kind::Warning, path, 0, QStringLiteral("picture cannot be decoded as JPEG"));
+        }
+    }
+}
+
+void DataChecker::CheckTop() {
+    for (int k = 1; k <= 6; ++k)
+        CheckPicture(folder_ + QStringLiteral("%1.DAT").arg(k));
+    CheckMedia(folder_ + QStringLiteral("CLICK.WAV"), Media::Sound);
+}
+
+void DataChecker::CheckTitle() {
+    const QString folder = folder_ + QStringLiteral("TITLE/");
+    const QString path = folder + QStringLiteral("TITLE.DAT");
+    if (ReadText(path)) {
+        TitleTimeline timeline;
+        Guard(path, [&] { timeline = ReadTitleTimeline(path); });
+        // The last line's picture is never shown.
+        for (int line = 0; line + 1 < timeline.Count(); ++line)
+            CheckPageSize(folder + QStringLiteral("%1.DAT").arg(timeline.pictures[line]));
+    }
+    CheckPageSize(folder + QStringLiteral("LOGO.DAT"));
+    CheckMedia(folder + QStringLiteral("TITLE.WAV"), Media::Sound);
+    CheckMedia(folder + QStringLiteral("TITLE2.WAV"), Media::Sound);
+}
+
+void DataChecker::CheckMenu(const ItemTypes& types) {
+    const QString folder = folder_ + QStringLiteral("MENU/");
+    CheckMedia(folder + QStringLiteral("MBGM.WAV"), Media::Sound);
+    CheckMedia(folder + QStringLiteral("MCLICK.WAV"), Media::Sound);
+    CheckPageSize(folder + QStringLiteral("BASE.DAT"));
+    CheckPicture(folder + QStringLiteral("0.DAT"));
+    for (int n = 1; n <= kItemCount; ++n) {
+        if (types[n] == kTypeNone) continue;
+        CheckPicture(folder + QStringLiteral("Bt%1.DAT").arg(n));
+        CheckPicture(folder + QStringLiteral("%1.DAT").arg(n));
+    }
+    const QString captionPath = folder + QStringLiteral("Moji.DAT");
+    const QImage caption = CheckPicture(captionPath);
+    if (caption.isNull()) return;
+    const int width = caption.width();
+    if (width < kCaptionWindowWidth ||
+        caption.copy(width - kCaptionWindowWidth, 0, kCaptionWindowWidth, caption.height()) !=
+            caption.copy(0, 0, kCaptionWindowWidth, caption.height())) {
+        Report(Kind::Warning, captionPath, 0,
+               QStringLiteral("caption strip's last %1 pixels do not repeat its beginning")
+                   .arg(kCaptionWindowWidth));
+    }
+}
+
+void DataChecker::CheckItems(const ItemTypes& types) {
+    constexpr char kLetters[] = "ABCDE";
+    std::array<int, kTypeCount + 1> first{};
+    for (int item = 1; item <= kItemCount; ++item) {
+        const int type = types[item];
+        if (type == kTypeNone) continue;
+        const QString folder = folder_ + QStringLiteral("%1/").arg(item);
+        const bool single = type == kTypeGallery || type == kTypeMusic;
+        if (single && first[type] != 0) {
+            const QString marker =
+                folder + QStringLiteral("TYPE%1.DAT").arg(QChar(kLetters[type - 1]));
+            Report(Kind::Error, ResolveDataPath(marker), 0,
+                   QStringLiteral("a second type %1 item (item %2 is one already)")
+                       .arg(QChar(kLetters[type - 1]))
+                       .arg(first[type]));
+        }
+        if (first[type] == 0) first[type] = item;
+        switch (type) {
+            case kTypeGallery:
+                CheckGallery(folder);
+                break;
+            case kTypeBook:
+                CheckBook(folder);
+                break;
+            case kTypeShow:
+                CheckShow(folder);
+                break;
+            case kTypeMusic:
+                CheckMusic(folder);
+                break;
+            case kTypeStarter:
+                CheckStarter(item);
+                break;
+        }
+    }
+}
+
+// Returns the entries the gallery would hold.
+int DataChecker::CheckGalleryEntries(const QString& folder) {
+    const QString path = folder + QStringLiteral("TYPEA.DAT");
+    const std::optional<TextFile> file = ReadText(path);
+    if (!file) return 0;
+    GalleryEntries entries;
+    const bool read = Guard(path, [&] { ParseGalleryEntries(*file, entries); });
+    if (read && entries.Read() < entries.counted) {
+        Report(Kind::Error, path, 0,
+               QStringLiteral("%1 lines begin with \"*\", but only %2 entries can be read")
+                   .arg(entries.counted)
+                   .arg(entries.Read()));
+    }
+    return entries.Read();
+}
+
+void DataChecker::CheckGallery(const QString& folder) {
+    const int entries = CheckGalleryEntries(folder);
+
+    const QString stepsPath = folder + QStringLiteral("AniInf.dat");
+    if (const std::optional<TextFile> steps = ReadText(stepsPath)) {
+        const int lines = static_cast<int>(steps->Lines().size());
+        if (lines < kGalleryStepLines) {
+            Report(Kind::Error, stepsPath, 0,
+                   QStringLiteral("%1 lines, %2 needed").arg(lines).arg(kGalleryStepLines));
+        } else {
+            Guard(stepsPath, [&] { ParseStepDurations(*steps); });
+        }
+    }
+
+    const QString listPath = folder + QStringLiteral("Picture.dat");
+    if (const std::optional<TextFile> list = ReadText(listPath)) {
+        const int lines = static_cast<int>(list->Lines().size());
+        if (lines != entries) {
+            Report(Kind::Error, listPath, 0,
+                   QStringLiteral("%1 lines for %2 entries").arg(lines).arg(entries));
+        }
+        const std::vector<QStringList> pictures = ParsePictureLists(*list, entries);
+        for (int e = 1; e <= entries && e <= lines; ++e) {
+            for (const QString& name : pictures[static_cast<std::size_t>(e)])
+                CheckViewerPicture(folder + name, listPath, e);
+        }
+    }
+
+    const QString chosenPath = folder + QStringLiteral("CP.DAT");
+    if (const std::optional<TextFile> chosenFile = ReadText(chosenPath)) {
+        std::optional<int> chosen;
+        Guard(chosenPath, [&] { chosen = ParseChosenEntry(*chosenFile); });
+        if (chosen && (*chosen < 1 || *chosen > entries)) {
+            Report(Kind::Error, chosenPath, chosenFile->DataLines().back().number,
+                   QStringLiteral("entry %1 is not among the entries 1 ... %2")
+                       .arg(*chosen)
+                       .arg(entries));
+        }
+    }
+
+    for (int e = 1; e <= entries; ++e) {
+        ReadText(folder + QStringLiteral("C%1.DAT").arg(e));
+        CheckPicture(folder + QStringLiteral("P%1.DAT").arg(e));
+        CheckPicture(folder + QStringLiteral("T%1.DAT").arg(e));
+    }
+    CheckPageSize(folder + QStringLiteral("Base.DAT"));
+    CheckPageSize(folder + QStringLiteral("CPBase.Dat"));
+    const QString facesPath = folder + QStringLiteral("Kao.Dat");
+    const QImage faces = CheckPicture(facesPath);
+    constexpr int kCell = GalleryPage::kCell;
+    if (!faces.isNull() && (faces.width() % kCell != 0 || faces.height() % kCell != 0)) {
+        Report(Kind::Warning, facesPath, 0,
+               QStringLiteral("face sheet is %1, not made of %2 x %2 cells")
+                   .arg(SizeText(faces.size()))
+                   .arg(kCell));
+    }
+    const QString drumPath = folder + QStringLiteral("1to10.DAT");
+    const QImage drum = CheckPicture(drumPath);
+    if (!drum.isNull() && drum.width() != GalleryPage::kDrumCell) {
+        Report(Kind::Warning, drumPath, 0,
+               QStringLiteral("drum strip is %1 wide, not %2")
+                   .arg(drum.width())
+                   .arg(GalleryPage::kDrumCell));
+    }
+    for (const char* name : {"BTSTART.DAT", "BTVIEW.DAT", "EX.DAT", "Futa.DAT"})
+        CheckPicture(folder + QString::fromLatin1(name));
+    for (int n = 1; n <= kGalleryAnimations; ++n)
+        CheckPicture(folder + QStringLiteral("Ani%1.DAT").arg(n));
+    CheckMedia(GalleryMusicPath(folder), Media::Sound);
+    // The first step's sound is spelt in lower case where the judging show plays it.
+    CheckMedia(folder + QStringLiteral("Ani1.wav"), Media::Sound);
+    for (int n = 2; n <= kGallerySounds; ++n)
+        CheckMedia(folder + QStringLiteral("Ani%1.WAV").arg(n), Media::Sound);
+    for (int n = 1; n <= kFinaleSounds; ++n)
+        CheckMedia(folder + QStringLiteral("CP%1.WAV").arg(n), Media::Sound);
+}
+
+void DataChecker::CheckBook(const QString& folder) {
+    const QString path = folder + QStringLiteral("TYPEB.DAT");
+    if (!ReadText(path)) return;
+    std::vector<BookPage> pages;
+    Guard(path, [&] { pages = ReadBookPages(path); });
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(p + 1));
+        const BookMedia media = ClassifyBookMedia(pages[p]);
+        if (media.kind == BookMedia::Kind::Sound) {
+            CheckMedia(folder + media.text, Media::Sound);
+        } else if (media.kind == BookMedia::Kind::Film) {
+            BookFilm film;
+            if (!Guard(path, [&] { film = ReadBookFilm(pages[p], path); })) continue;
+            CheckMedia(folder + film.name, Media::Film);
+            if (!FilmInsidePage(film)) {
+                Report(Kind::Warning, path, pages[p].lineNumber,
+                       QStringLiteral("film rectangle (%1, %2, %3 x %4) lies outside the page")
+                           .arg(film.x)
+                           .arg(film.y)
+                           .arg(film.width)
+                           .arg(film.height));
+            }
+        }
+    }
+}
+
+void DataChecker::CheckShow(const QString& folder) {
+    const QString path = folder + QStringLiteral("TYPEC.DAT");
+    CheckMedia(folder + QStringLiteral("C.WAV"), Media::Sound);
+    const std::optional<TextFile> file = ReadText(path);
+    if (!file) return;
+    for (const TextLine& line : file->DataLines()) {
+        ShowLine show;
+        if (!Guard(path, [&] { show = ShowScreen::ReadLine(line, folder); })) continue;
+        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(show.picture));
+        if (!show.blinks) continue;
+        if (show.overlay.isNull()) {
+            Report(Kind::Warning, path, line.number,
+                   QStringLiteral("the overlay picture is missing or cannot be decoded"));
+        }
+        int interval = 0;
+        if (!Guard(path, [&] { interval = line.Split().ToInt(show.interval); })) continue;
+        if (interval <= 0) {
+            Report(Kind::Error, path, line.number,
+                   QStringLiteral("blink interval %1 ms is not more than 0").arg(interval));
+        }
+    }
+}
+
+void DataChecker::CheckMusic(const QString& folder) {
+    const QString path = folder + QStringLiteral("TYPED.DAT");
+    if (ReadText(path)) {
+        MusicTimeline timeline;
+        Guard(path, [&] { timeline = ReadMusicTimeline(path); });
+        for (int line = 1; line <= timeline.Count(); ++line) {
+            const int picture = timeline.PictureAt(line);
+            if (picture == 0) continue;
+            CheckPicture(folder + QStringLiteral("P%1.DAT").arg(picture));
+            CheckPicture(folder + QStringLiteral("V%1.DAT").arg(picture));
+        }
+    }
+    const QString durationsPath = folder + QStringLiteral("DAni.dat");
+    if (const std::optional<TextFile> durations = ReadText(durationsPath)) {
+        const std::vector<TextLine> lines = durations->DataLines();
+        if (lines.size() > kScheduleCount) {
+            Report(Kind::Error, durationsPath, lines[kScheduleCount].number,
+                   QStringLiteral("more than %1 lines: one per time of day").arg(kScheduleCount));
+        }
+        Guard(durationsPath, [&] { ReadAnimationDurations(durationsPath); });
+    }
+    CheckMedia(folder + QStringLiteral("D.WAV"), Media::Sound);
+    for (int k = 1; k <= 2 * kScheduleCount; ++k)
+        CheckPicture(folder + QStringLiteral("ANI%1.DAT").arg(k));
+    for (const char* name :
+         {"Bt1.dat", "Bt2.dat", "Bt3.dat", "Bt4.dat", "Bt5.DAT", "Bt6.DAT", "Bt7.dat", "Bt8.dat",
+          "DTIME.DAT", "DTIMEBUF.DAT", "D0.DAT", "D1.DAT", "D2.DAT", "D3.DAT", "P0.DAT"})
+        CheckPicture(folder + QString::fromLatin1(name));
+}
+
+void DataChecker::CheckStarter(int item) {
+    const QString itemFolder = QStringLiteral("%1/").arg(item);
+    const QString path = folder_ + itemFolder + QStringLiteral("TYPEE.DAT");
+    if (!ReadText(path)) return;
+    StarterTarget target;
+    if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); }) || target.path.isEmpty()) return;
+    if (!QFileInfo::exists(ResolveDataPath(folder_ + itemFolder + target.path))) {
+        Report(Kind::Error, path, target.lineNumber,
+               QStringLiteral("target \"%1\" does not exist").arg(target.path));
+    }
+}
+
+}  // namespace
+
+std::vector<DataProblem> CheckDataSet() {
+    return DataChecker().Run();
+}
+
+QString FormatProblem(const DataProblem& problem) {
+    const QString place = problem.line > 0
+                              ? QStringLiteral("%1:%2").arg(problem.file).arg(problem.line)
+                              : problem.file;
+    const QString kind = problem.kind == DataProblem::Kind::Error ? QStringLiteral("error")
+                                                                  : QStringLiteral("warning");
+    return QStringLiteral("%1: %2: %3").arg(place, kind, problem.message);
+}
+
+QString FormatCheckSummary(const std::vector<DataProblem>& problems) {
+    const auto errors = std::count_if(problems.begin(), problems.end(), [](const DataProblem& p) {
+        return p.kind == DataProblem::Kind::Error;
+    });
+    const auto warnings = static_cast<qsizetype>(problems.size()) - errors;
+    return QStringLiteral("%1 error(s), %2 warning(s)").arg(errors).arg(warnings);
+}
+
+int RunDataCheck(std::FILE* out) {
+    const std::vector<DataProblem> problems = CheckDataSet();
+    bool errors = false;
+    for (const DataProblem& problem : problems) {
+        std::fprintf(out, "%s\n", FormatProblem(problem).toUtf8().constData());
+        errors = errors || problem.kind == DataProblem::Kind::Error;
+    }
+    std::fprintf(out, "%s\n", FormatCheckSummary(problems).toUtf8().constData());
+    return errors ? 1 : 0;
+}

@@ -1,0 +1,55 @@
+// Live reload for authors: a picture changed while the launcher runs shows from the next
+// screen change on.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "app/data_watch.h"
+#include "app/screen_codes.h"
+#include "screen_test_support.h"
+
+namespace {
+
+constexpr QPoint kPreviewAt(280, 80);
+constexpr QSize kPreviewSize(296, 276);
+
+class DataWatchTest : public ScreenTest {
+  protected:
+    TForm1& ShowMenuWithOneItem() {
+        WriteText("TITLE/TITLE.DAT", "0,1\r\n");
+        WriteItems({5});
+        WriteText("1/TYPEE.DAT", "0,.\r\n");
+        WritePicture("1.DAT", Solid({67, 32}, Qt::darkGreen));
+        WritePicture("MENU/BASE.DAT", Solid({600, 420}, Qt::gray));
+        WritePicture("MENU/0.DAT", Solid(kPreviewSize, Qt::white));
+        WritePicture("MENU/Bt1.DAT", Solid({100, 40}, Qt::cyan));
+        WritePicture("MENU/1.DAT", Solid(kPreviewSize, Qt::red));
+        TForm1& form = ShowForm();
+        form.ShowScreen(kScreenMenu);
+        return form;
+    }
+    QRgb PreviewPixel() { return PixelOf(Page(TForm1::kPageMenu), kPreviewAt); }
+};
+
+TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
+    TForm1& form = ShowMenuWithOneItem();
+    DataWatch watch(form, DataFolder());
+    Hover(Panel("MBt1"));
+    ASSERT_EQ(PreviewPixel(), QColor(Qt::red).rgb());
+
+    QSignalSpy reloaded(&watch, &DataWatch::reloaded);
+    WritePicture("MENU/1.DAT", Solid(kPreviewSize, Qt::blue));
+    WritePicture("1.DAT", Solid({67, 32}, Qt::darkRed));  // the exit button's face
+    ASSERT_TRUE(reloaded.wait()) << "the watch sees the changed file";
+    EXPECT_EQ(PixelOf(Panel("MExit"), {2, 2}), QColor(Qt::darkGreen).rgb())
+        << "what is on screen stays";
+
+    Hover(Panel("MExit"));
+    form.ShowScreen(kScreenMenu);
+    Hover(Panel("MBt1"));
+    EXPECT_EQ(PreviewPixel(), QColor(Qt::blue).rgb());
+    EXPECT_EQ(PixelOf(Panel("MExit"), {2, 2}), QColor(Qt::darkRed).rgb());
+    EXPECT_EQ(errors_.messages, QStringList());
+}
+
+}  // namespace
