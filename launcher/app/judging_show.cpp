@@ -172,7 +172,9 @@ void JudgingShow::T6Timer() {
 // to the display, so other timers run in between and a person sees it move.
 void JudgingShow::StopDrum(int row) {
     if (row == GalleryPage::kRows) form_.T[kJudgingSpinTimer]->stop();
-    firstSpinningRow_ = row + 1;
+    // Mended: a box (a missing sound) is a nested event loop in which later steps stop their
+    // drums first; the spinning rows only ever shrink, so a drum already at rest stays there.
+    firstSpinningRow_ = std::max(firstSpinningRow_, row + 1);
     const int score = Score(row);
     for (int f = 1; f <= kDrumStopFrames; ++f) {
         page_.DrawDrum(row, GalleryPage::kDrumCell * (score - 1) + 2 * f + 1);

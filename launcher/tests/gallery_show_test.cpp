@@ -216,6 +216,29 @@ TEST_F(ShowTest, AMissingStopSoundIsReportedOnceAndTheShowEnds) {
         EXPECT_TRUE(Panel(name)->isEnabled()) << name;
 }
 
+// A box is a nested event loop: the next step may stop its drum while the box of the step
+// before is still open. The drum stopped first must not start spinning again afterwards.
+TEST_F(ShowTest, ADrumStoppedWhileABoxIsOpenStaysOnItsScore) {
+    TForm1& form = OpenShow({{9, 3, 8}}, false);
+    form.ShowScreen(kScreenJudgingShow);
+    NextStep();
+    NextStep();
+    bool inBox = false;
+    const ErrorPresenter recorder = SetErrorPresenter([&](const QString& message) {
+        errors_.messages << message;
+        if (inBox) return;
+        inBox = true;
+        NextStep();  // step 5 fires while the box of step 4 is open: drum 2 stops
+    });
+    NextStep();
+    SetErrorPresenter(recorder);
+    for (int tick = 0; tick < 5; ++tick)
+        form.RunTimer(kJudgingSpinTimer);
+    EXPECT_EQ(Drum(1), Rgb(DrumColour(9)));
+    EXPECT_EQ(Drum(2), Rgb(DrumColour(3))) << "drum 2 spun again after the box";
+    EXPECT_EQ(errors_.messages.size(), 1);
+}
+
 // No score of 8 or more: the durations and the ending of one; a duration of 0 or less runs
 // the next step at the next pass of the event loop.
 TEST_F(ShowTest, WithoutAHighScoreTheShowEndsAsForOne) {
