@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kTypeBook = 2;
 
-// Button faces of the form (ButtonPictures).
-constexpr int kExitFace = 1;
-constexpr int kMenuFace = 2;
-constexpr int kPreviousFace = 3;
-constexpr int kPreviousInactiveFace = 4;
-constexpr int kNextFace = 5;
-constexpr int kNextInactiveFace = 6;
-
 QString CounterText(int page, int count) {
     return QString::asprintf("%2d/%2d", page, count);
 }
@@ -143,8 +135,8 @@ void BookScreen::OpenBook() {
         BookPanel()->Picture().Clear();
         page_ = 0;
     }
-    BBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
-    BBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
+    BBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
+    BBtExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
     form_.ShowPage(TForm1::kPageBook);
     if (page_ > 0) StartPageMedia();
 }
@@ -167,10 +159,12 @@ void BookScreen::ShowBookPage(int page) {
     BCount->setText(CounterText(page, count));
     const bool first = page == 1;
     BBt1->setEnabled(!first);
-    BBt1->Picture().SetBitmap(form_.ButtonPictures[first ? kPreviousInactiveFace : kPreviousFace]);
+    BBt1->Picture().SetBitmap(
+        form_.ButtonPictures[first ? TForm1::kPreviousInactiveFace : TForm1::kPreviousFace]);
     const bool last = page == count;
     BBt2->setEnabled(!last);
-    BBt2->Picture().SetBitmap(form_.ButtonPictures[last ? kNextInactiveFace : kNextFace]);
+    BBt2->Picture().SetBitmap(
+        form_.ButtonPictures[last ? TForm1::kNextInactiveFace : TForm1::kNextFace]);
     page_ = page;
 }
 

@@ -126,10 +126,10 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
 void FinaleScreen::PrepareFromGallery() {
     form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder +
                                                      QStringLiteral("CPBase.Dat"));
-    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[3]);
-    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[6]);
-    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[2]);
-    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[1]);
+    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[TForm1::kPreviousFace]);
+    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[TForm1::kNextInactiveFace]);
+    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
+    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
 }
 
 void FinaleScreen::OpenFinale() {

@@ -26,9 +26,6 @@ constexpr QSize kPictureExtent(231, 227);
 constexpr QPoint kSecondPictureAt(15, 253);
 constexpr QSize kSecondPictureExtent(231, 317);
 
-// The shared button faces.
-enum Face { kExitFace = 1, kMenuFace, kPreviousFace, kPreviousInactiveFace, kNextFace };
-
 }  // namespace
 
 GalleryScreen::GalleryScreen(TForm1& form)
@@ -117,11 +114,11 @@ void GalleryScreen::Open() {
     page_.ShowAnimation(kWaitingAnimation);
     page_.SetCounter(1, gallery.E);
     page_.ILLBt1->setEnabled(false);
-    page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
+    page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
     page_.ILLBt2->setEnabled(gallery.E > 0);
-    page_.SetFace(page_.ILLBt2, kNextFace);
-    page_.SetFace(page_.ILLBtMenu, kMenuFace);
-    page_.SetFace(page_.ILLBtExit, kExitFace);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBtMenu, TForm1::kMenuFace);
+    page_.SetFace(page_.ILLBtExit, TForm1::kExitFace);
     page_.ILLStart->SetPicture(form_.Bts->Picture());
     page_.ILLView->SetPicture(form_.Btv->Picture());
     if (gallery.E == 0) {
@@ -169,13 +166,13 @@ void GalleryScreen::Previous() {
     const int p = gallery.current;
     if (p <= 1) return;
     page_.SetCounter(p - 1, gallery.E);
-    page_.SetFace(page_.ILLBt2, kNextFace);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
     if (p != 2) {
-        page_.SetFace(page_.ILLBt1, kPreviousFace);
+        page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
         page_.ILLBt2->setEnabled(true);
     } else {
         page_.ILLBt1->setEnabled(false);
-        page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
+        page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
     }
     gallery.current = p - 1;
     ShowEntry();
@@ -191,8 +188,8 @@ void GalleryScreen::Next() {
     }
     page_.SetCounter(p + 1, gallery.E);
     page_.ILLBt1->setEnabled(true);
-    page_.SetFace(page_.ILLBt1, kPreviousFace);
-    page_.SetFace(page_.ILLBt2, kNextFace);
+    page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
     gallery.current = p + 1;
     ShowEntry();
 }

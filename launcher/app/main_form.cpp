@@ -27,10 +27,11 @@ constexpr int kWatchdogIntervalMs = 1000;
 
 // Mended: a missing shared face left every content screen's exit and menu buttons 0 x 0 (they
 // size themselves to their face), so no way out could be clicked; a plain drawn face with
-// the button's caption stands in. Faces 4 and 6 are the inactive previous and next.
+// the button's caption stands in.
 QImage StandInButtonFace(int face) {
     static const char* const kCaptions[] = {"", "終了", "メニュー", "前へ", "前へ", "次へ", "次へ"};
-    const bool inactive = face == 4 || face == 6;
+    const bool inactive =
+        face == TForm1::kPreviousInactiveFace || face == TForm1::kNextInactiveFace;
     QImage image(64, 28, QImage::Format_RGB32);
     image.fill(QColor(0x30, 0x30, 0x48));
     QPainter painter(&image);
@@ -225,7 +226,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::LoadButtonPictures() {
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = kExitFace; k <= kNextInactiveFace; ++k) {
         ButtonPictures[k] = LoadBitmapFile(
             DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
         if (ButtonPictures[k].isNull()) ButtonPictures[k] = StandInButtonFace(k);

@@ -112,9 +112,17 @@ class TForm1 : public QWidget {
     // The picture viewer, created hidden.
     TForm2* Form2;
 
-    // Faces read at show time: 1 exit, 2 back to the menu, 3 and 4 previous (active,
-    // inactive), 5 and 6 next (active, inactive). Index 0 is unused.
-    std::array<QImage, 7> ButtonPictures;
+    // The faces every content screen shares, read at show time ("1.DAT" ... "6.DAT").
+    enum ButtonFace {
+        kExitFace = 1,
+        kMenuFace,
+        kPreviousFace,
+        kPreviousInactiveFace,
+        kNextFace,
+        kNextInactiveFace
+    };
+    // Indexed by ButtonFace; index 0 is unused.
+    std::array<QImage, kNextInactiveFace + 1> ButtonPictures;
     ItemTypes ItemType{};
     // [0]: the menu folder has been read; [n]: item n's folder has been read.
     std::array<bool, kItemCount + 1> ItemLoaded{};

@@ -111,7 +111,7 @@ void MenuScreen::ReadMenuFiles() {
             LoadBitmapFile(menuFolder_ + QStringLiteral("%1.DAT").arg(n), BitmapKind::Gif);
     }
     captionStrip_ = LoadBitmapFile(menuFolder_ + QStringLiteral("Moji.DAT"), BitmapKind::Gif);
-    MExit->Picture().SetBitmap(form_.ButtonPictures[1]);
+    MExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
     form_.Pages[TForm1::kPageMenu]->SetGifFileName(menuFolder_ + QStringLiteral("BASE.DAT"));
     form_.ItemLoaded[0] = true;
 }

@@ -18,9 +18,6 @@ namespace {
 constexpr int kTypeShow = 3;
 constexpr int kSlideIntervalMs = 100;
 
-constexpr int kExitFace = 1;
-constexpr int kMenuFace = 2;
-
 }  // namespace
 
 ShowScreen::ShowScreen(TForm1& form) : Screen(form) {
@@ -93,8 +90,8 @@ void ShowScreen::OpenShow() {
     } else {
         LoadPicture(PicturePath(show_->lines.front().picture), nextPicture_, PictureKind::Gif);
     }
-    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
-    CBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
+    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
+    CBtExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
     ShowPanel()->SetPicture(nextPicture_);
     form_.ShowPage(TForm1::kPageShow);
     soundPath_ = show_->sound;
