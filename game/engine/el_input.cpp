@@ -2,7 +2,7 @@
 // rest position read at start-up.
 #include "engine/el_input.h"
 
-#include <optional>
+#include <iterator>
 
 #include "base/run_options.h"
 
@@ -18,6 +18,19 @@ constexpr int kMaxButton = 32;
 
 // Whether the rest position of each joystick was read from the device.
 bool restRead[kJoysticks] = {false, false};
+
+std::optional<platform::InputSet> scripted;
+constexpr platform::InputSet kButtonInputs[] = {platform::kInputJoy1, platform::kInputJoy2,
+                                                platform::kInputJoy3, platform::kInputJoy4};
+
+bool ScriptedHeld(platform::InputSet input) {
+    return (*scripted & input) != 0;
+}
+
+// A scripted axis is -1, 0 or 1 as the replay names it; both ends held cancel out.
+int32_t ScriptedAxis(platform::InputSet low, platform::InputSet high) {
+    return int32_t{ScriptedHeld(high)} - int32_t{ScriptedHeld(low)};
+}
 
 bool ValidJoystick(int joystick) {
     return joystick >= 0 && joystick < kJoysticks;
@@ -42,7 +55,10 @@ int32_t AxisDirection(int32_t position, int32_t rest) {
 }  // namespace
 
 bool KeyDown(int virtualKey) {
-    return platform::KeyDown(virtualKey);
+    if (!scripted) return platform::KeyDown(virtualKey);
+    for (const platform::KeyInput& key : platform::kKeyInputs)
+        if (key.virtualKey == virtualKey) return ScriptedHeld(key.input);
+    return false;
 }
 
 void InitJoystick() {
@@ -58,12 +74,21 @@ void InitJoystick() {
 
 int Button(int joystick, int button) {
     if (!ValidJoystick(joystick) || button < 1 || button > kMaxButton) return 0;
+    if (scripted)
+        return joystick == 0 && button <= std::ssize(kButtonInputs) &&
+               ScriptedHeld(kButtonInputs[button - 1]);
     const auto reading = platform::ReadJoystick(joystick);
     if (!reading) return 0;
     return (reading->buttons >> (button - 1)) & 1u;
 }
 
 void Direction(int joystick, int32_t& dirX, int32_t& dirY) {
+    if (scripted) {
+        const bool pad = joystick == 0;
+        dirX = pad ? ScriptedAxis(platform::kInputJoyLeft, platform::kInputJoyRight) : 0;
+        dirY = pad ? ScriptedAxis(platform::kInputJoyUp, platform::kInputJoyDown) : 0;
+        return;
+    }
     const auto reading = ValidJoystick(joystick) ? platform::ReadJoystick(joystick) : std::nullopt;
     // Mended: a pad that stops answering counts as centred. Keeping its last direction drove
     // the player until it came back, while a recording sampled it as centred.
@@ -74,6 +99,10 @@ void Direction(int joystick, int32_t& dirX, int32_t& dirY) {
     TakeCentreAsRest(joystick);
     dirX = AxisDirection(reading->x, joyRestX[joystick]);
     dirY = AxisDirection(reading->y, joyRestY[joystick]);
+}
+
+void SetScriptedInputs(std::optional<platform::InputSet> inputs) {
+    scripted = inputs;
 }
 
 platform::InputSet SampleInputs() {
@@ -87,9 +116,8 @@ platform::InputSet SampleInputs() {
     if (dirX > 0) inputs |= kInputJoyRight;
     if (dirY < 0) inputs |= kInputJoyUp;
     if (dirY > 0) inputs |= kInputJoyDown;
-    constexpr InputSet kButtons[] = {kInputJoy1, kInputJoy2, kInputJoy3, kInputJoy4};
-    for (int b = 0; b < 4; ++b)
-        if (Button(0, b + 1)) inputs |= kButtons[b];
+    for (int b = 0; b < std::ssize(kButtonInputs); ++b)
+        if (Button(0, b + 1)) inputs |= kButtonInputs[b];
     return inputs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/input.h"
 
@@ -20,6 +21,11 @@ void InitJoystick();
 int Button(int joystick, int button);  // 1 down, 0 up or unreadable
 // Both 0 (centred) when the joystick cannot be read.
 void Direction(int joystick, int32_t& dirX, int32_t& dirY);
+
+// While set, keys, buttons and joystick 0's direction answer from `inputs` instead of the
+// devices (every other joystick reads as absent): a replay hands the game the inputs it
+// recorded. nullopt returns to the live devices.
+void SetScriptedInputs(std::optional<platform::InputSet> inputs);
 
 // The inputs held now, named as recordings name them (keys, joystick 0's direction and
 // buttons 1..4), for recording a game.

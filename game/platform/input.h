@@ -5,8 +5,7 @@
 #include <string_view>
 
 // Keyboard and joystick as the game polls them: keys by the old virtual-key codes, the
-// joystick as raw axis readings in the old 0 .. 65535 range. A replay replaces both with
-// the inputs it scripts for the current frame.
+// joystick as raw axis readings in the old 0 .. 65535 range.
 namespace platform {
 
 namespace vk {
@@ -74,10 +73,6 @@ constexpr int32_t kJoystickMax = 65535;
 
 // The reading of joystick `index` now, or nullopt when it cannot be read.
 std::optional<JoystickReading> ReadJoystick(int index);
-
-// While set, every key and joystick query answers from `inputs` (joystick 0 then is a
-// virtual pad at rest in the centre); nullopt returns to the live devices.
-void SetScriptedInputs(std::optional<InputSet> inputs);
 
 // Live joystick devices (game controllers and raw joysticks).
 void OpenLiveJoysticks();

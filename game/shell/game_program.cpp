@@ -47,7 +47,7 @@ class FrameSwitches {
             if (parsed.replay->seed) seed = *parsed.replay->seed;
             controls_ = std::make_unique<ReplayControls>(ReplayLength(*parsed.replay));
             replay_ = std::make_unique<ReplayCursor>(std::move(*parsed.replay));
-            platform::SetScriptedInputs(platform::InputSet{0});
+            elInput::SetScriptedInputs(platform::InputSet{0});
         }
         if (!options_.recordFile.empty() && !recorder_.Open(options_.recordFile, seed)) {
             std::fprintf(stderr, "zorban: %s: cannot write the recording: %s\n",
@@ -106,7 +106,7 @@ class FrameSwitches {
             if (!options_.headless)
                 KeepRecordedPace(controls_->WallClockMs(replay_->Current().stepMs));
             const platform::InputSet inputs = replay_->Current().inputs;
-            platform::SetScriptedInputs(inputs);
+            elInput::SetScriptedInputs(inputs);
             if (inputs & platform::kInputEscape) return MainLoop::FrameAction::PressEscape;
         }
         if (!options_.recordFile.empty()) sampled_ = elInput::SampleInputs();

@@ -14,14 +14,14 @@ class EngineInput : public testing::Test {
     void SetUp() override {
         Options() = RunOptions{};
         Options().headless = true;
-        platform::SetScriptedInputs(std::nullopt);
+        elInput::SetScriptedInputs(std::nullopt);
         platform::SetFakeJoysticks([this](int index) -> std::optional<JoystickReading> {
             return index == 0 ? pad_ : std::nullopt;
         });
     }
     void TearDown() override {
         platform::SetFakeJoysticks(nullptr);
-        platform::SetScriptedInputs(std::nullopt);
+        elInput::SetScriptedInputs(std::nullopt);
     }
 
     void StartWithRest(int32_t x, int32_t y) {
@@ -119,18 +119,45 @@ TEST_F(EngineInput, PadAbsentAtStartRestsInTheCentreOnceItArrives) {
     EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(-1, 0));
 }
 
+// A replay's joystick is the direction it names, whatever rest the live pad had at start-up
+// (a rest read while the pad was held in a corner once turned a scripted centre into right).
+TEST_F(EngineInput, ScriptedDirectionIgnoresThePadsRest) {
+    StartWithRest(0, 65535);
+    struct Case {
+        platform::InputSet inputs;
+        int32_t dirX, dirY;
+    };
+    using namespace platform;
+    const Case cases[] = {{0, 0, 0},
+                          {kInputJoyLeft | kInputJoyDown, -1, 1},
+                          {kInputJoyRight | kInputJoyUp, 1, -1},
+                          {kInputJoyLeft | kInputJoyRight | kInputJoyUp | kInputJoyDown, 0, 0}};
+    for (const Case& c : cases) {
+        elInput::SetScriptedInputs(c.inputs);
+        int32_t dirX = 7, dirY = 7;
+        elInput::Direction(0, dirX, dirY);
+        EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(c.dirX, c.dirY)) << c.inputs;
+        elInput::Direction(1, dirX, dirY);
+        EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(0, 0)) << "joystick 1";
+    }
+    elInput::SetScriptedInputs(kInputJoy4);
+    EXPECT_EQ(elInput::Button(0, 4), 1);
+    EXPECT_EQ(elInput::Button(0, 5), 0);
+    EXPECT_EQ(elInput::Button(1, 4), 0);
+}
+
 // What a recording samples is what a replay of it scripts, input by input.
 TEST_F(EngineInput, SampledInputsMatchTheScriptedOnes) {
     platform::SetFakeJoysticks(nullptr);
-    platform::SetScriptedInputs(platform::InputSet{0});
+    elInput::SetScriptedInputs(platform::InputSet{0});
     elInput::InitJoystick();
     for (int bit = 0; bit < platform::kInputCount; ++bit) {
         const platform::InputSet inputs = platform::InputSet{1} << bit;
-        platform::SetScriptedInputs(inputs);
+        elInput::SetScriptedInputs(inputs);
         EXPECT_EQ(elInput::SampleInputs(), inputs) << platform::InputName(bit);
     }
-    platform::SetScriptedInputs(platform::kInputLeft | platform::kInputJoyUp |
-                                platform::kInputJoyRight | platform::kInputJoy3);
+    elInput::SetScriptedInputs(platform::kInputLeft | platform::kInputJoyUp |
+                               platform::kInputJoyRight | platform::kInputJoy3);
     EXPECT_EQ(elInput::SampleInputs(), platform::kInputLeft | platform::kInputJoyUp |
                                            platform::kInputJoyRight | platform::kInputJoy3);
 }

@@ -28,7 +28,7 @@ class Bindings : public ::testing::Test {
     void SetUp() override {
         Options() = RunOptions{};
         Options().headless = true;
-        SetScriptedInputs(std::nullopt);
+        elInput::SetScriptedInputs(std::nullopt);
         SetFakeKeyboard([this](KeyCode key) { return held_.count(key) != 0; });
         SetFakeJoysticks([this](int index) -> std::optional<JoystickReading> {
             if (index != 0) return std::nullopt;
@@ -120,7 +120,7 @@ TEST_F(Bindings, AReboundGameRecordsAndPlaysLikeOneWithTheDefaultKeys) {
             for (const Step& step : steps) {
                 Hold(rebound ? step.reboundKeys : step.defaultKeys);
                 for (int i = 0; i < step.frames; ++i) {
-                    SetScriptedInputs(std::nullopt);  // the live keyboard, as in play
+                    elInput::SetScriptedInputs(std::nullopt);  // the live keyboard, as in play
                     recorder.AddFrame(16, elInput::SampleInputs());
                     realDelta = 0.016f;
                     RunScene(scene);

@@ -12,6 +12,7 @@
 #include "base/run_options.h"
 #include "base/shell_state.h"
 #include "engine/el_draw.h"
+#include "engine/el_input.h"
 #include "engine/el_sound.h"
 #include "engine/error_box.h"
 #include "engine/program_folder.h"
@@ -196,7 +197,7 @@ HeadlessGame::HeadlessGame(const TestDataFolder& data, uint32_t seed)
     std::filesystem::current_path(data.Root());
     SetProgramFolder(data.Root().string());
     platform::InitPlatform(true);
-    platform::SetScriptedInputs(platform::InputSet{0});
+    elInput::SetScriptedInputs(platform::InputSet{0});
     SeedRandom(seed);
     game = GameState{};
     scene = 0;
@@ -212,14 +213,14 @@ HeadlessGame::~HeadlessGame() {
     game.attackScriptFile = game.moveScriptFile = nullptr;
     elDraw::Release();
     elSound::Release();
-    platform::SetScriptedInputs(std::nullopt);
+    elInput::SetScriptedInputs(std::nullopt);
     platform::ShutdownPlatform();
     elSystem::SetErrorObserver(nullptr);
     std::filesystem::current_path(previousFolder_);
 }
 
 void HeadlessGame::Frame(platform::InputSet inputs, uint32_t stepMs) {
-    platform::SetScriptedInputs(inputs);
+    elInput::SetScriptedInputs(inputs);
     realDelta = static_cast<float>(stepMs) / 1000.0f;
     RunScene(scene);
 }
