@@ -119,8 +119,8 @@ TEST_F(EngineInput, PadAbsentAtStartRestsInTheCentreOnceItArrives) {
     EXPECT_EQ(std::make_pair(dirX, dirY), std::make_pair(-1, 0));
 }
 
-// A replay's joystick is the direction it names, whatever rest the live pad had at start-up
-// (a rest read while the pad was held in a corner once turned a scripted centre into right).
+// A replay's joystick is the direction it names, whatever rest position start-up read from a
+// live pad (here one held in a corner, against which an axis reading would be skewed).
 TEST_F(EngineInput, ScriptedDirectionIgnoresThePadsRest) {
     StartWithRest(0, 65535);
     struct Case {
