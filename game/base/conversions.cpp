@@ -1,5 +1,7 @@
 #include "base/conversions.h"
 
+namespace zorban {
+
 namespace {
 
 // Signed 32-bit multiplication that wraps like the old compiler's did, without the
@@ -48,3 +50,5 @@ std::string IntToText(int32_t value) {
     const auto first = text.find_first_not_of('0');
     return first == std::string::npos ? std::string() : text.substr(first);
 }
+
+}  // namespace zorban

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorban {
+
 // Number and text conversions shared by the whole game. They keep the old arithmetic
 // exactly, quirks included, because data files were written against it.
 
@@ -18,3 +20,5 @@ std::string IntToText(int32_t value);
 // 10^n and base^n in wrapping 32-bit arithmetic; 1 for n <= 0.
 int32_t PowerOfTen(int32_t n);
 int32_t IntPower(int32_t base, int32_t n);
+
+}  // namespace zorban

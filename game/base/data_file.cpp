@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 
+namespace zorban {
+
 std::FILE* OpenDataFile(const std::string& path, const char* mode) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -12,3 +14,5 @@ std::FILE* OpenDataFile(const std::string& path, const char* mode) {
     }
     return std::fopen(path.c_str(), mode);
 }
+
+}  // namespace zorban

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace zorban {
+
 std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return std::strerror(errno);
@@ -20,3 +22,5 @@ bool SameExistingFile(const std::string& first, const std::string& second) {
     std::error_code error;
     return std::filesystem::equivalent(first, second, error) && !error;
 }
+
+}  // namespace zorban

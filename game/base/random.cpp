@@ -1,5 +1,7 @@
 #include "base/random.h"
 
+namespace zorban {
+
 namespace {
 uint32_t randomState = 1;
 }
@@ -12,3 +14,5 @@ int Rnd() {
     randomState = randomState * 214013u + 2531011u;
     return static_cast<int>((randomState >> 16) & 0x7FFFu);
 }
+
+}  // namespace zorban

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zorban {
+
 // The game's optional switches. Without any, the game behaves as it always did: full
 // screen, the real clock, a seed from the calendar time.
 struct ShotRequest {
@@ -29,3 +31,5 @@ struct RunOptions {
 };
 
 RunOptions& Options();
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // The shell's program-wide state: the current scene, the measured time of the last loop
 // pass, activation and the quit sequence's progress.
 extern int32_t scene;             // 1 game, 2 title, 3 character select, 4 result, 5 mode select
@@ -18,3 +20,5 @@ constexpr int32_t kCharacterSelect = 3;
 constexpr int32_t kResult = 4;
 constexpr int32_t kModeSelect = 5;
 }  // namespace scenes
+
+}  // namespace zorban

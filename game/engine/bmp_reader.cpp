@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr size_t kFileHeader = 14;
@@ -303,3 +305,5 @@ std::optional<Picture565> ReadBmp(const uint8_t* bytes, size_t size) {
     }
     return picture;
 }
+
+}  // namespace zorban

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace zorban {
+
 // A picture in the display's 16-bit format, rows top to bottom.
 struct Picture565 {
     int width = 0, height = 0;
@@ -17,3 +19,5 @@ struct Picture565 {
 // else: other compressions, a truncated or inconsistent file, a size beyond 32767 pixels a
 // side, a colour index beyond the table.
 std::optional<Picture565> ReadBmp(const uint8_t* bytes, size_t size);
+
+}  // namespace zorban

@@ -9,7 +9,7 @@
 
 // The graphics engine: the screen surfaces, the table of picture objects and the blits
 // that draw them. All drawing of a frame goes into `Back`; `Present` shows it.
-namespace elDraw {
+namespace zorban::elDraw {
 
 constexpr int kObjectCount = 1024;
 constexpr int kBufferSlot = 0;  // scratch surface of the stretched draw
@@ -68,4 +68,4 @@ void SetDrawTrace(std::vector<DrawCall>* trace);
 void SetDrawingEnabled(bool enabled);
 void Replay(const DrawCall& call);
 
-}  // namespace elDraw
+}  // namespace zorban::elDraw

@@ -9,7 +9,7 @@
 #include "engine/file_bytes.h"
 #include "engine/program_folder.h"
 
-namespace elDraw {
+namespace zorban::elDraw {
 
 ObjectEntry objects[kObjectCount];
 int32_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
@@ -175,4 +175,4 @@ void StretchIntoBuffer(int slot, int srcLeft, int srcTop, int srcRight, int srcB
                        platform::Rect{0, 0, width, height}, false);
 }
 
-}  // namespace elDraw
+}  // namespace zorban::elDraw

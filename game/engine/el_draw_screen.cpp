@@ -9,7 +9,7 @@
 #include "engine/error_box.h"
 #include "platform/display.h"
 
-namespace elDraw {
+namespace zorban::elDraw {
 
 int32_t screenWidth = 320, screenHeight = 240, colourDepth = 16;
 int32_t use3DCard = 0;
@@ -132,4 +132,4 @@ void MarkAllSurfacesLost() {
         if (entry.surface) entry.surface->MarkLost();
 }
 
-}  // namespace elDraw
+}  // namespace zorban::elDraw

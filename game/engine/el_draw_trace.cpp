@@ -4,7 +4,7 @@
 #include "engine/el_draw.h"
 #include "engine/el_draw_detail.h"
 
-namespace elDraw {
+namespace zorban::elDraw {
 
 namespace {
 std::vector<DrawCall>* trace = nullptr;
@@ -53,4 +53,4 @@ void Replay(const DrawCall& call) {
     }
 }
 
-}  // namespace elDraw
+}  // namespace zorban::elDraw

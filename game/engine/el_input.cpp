@@ -6,7 +6,7 @@
 
 #include "base/run_options.h"
 
-namespace elInput {
+namespace zorban::elInput {
 
 int32_t joyRestX[2] = {0, 0};
 int32_t joyRestY[2] = {0, 0};
@@ -121,4 +121,4 @@ platform::InputSet SampleInputs() {
     return inputs;
 }
 
-}  // namespace elInput
+}  // namespace zorban::elInput

@@ -7,7 +7,7 @@
 
 // Input as the game polls it: keys by virtual-key code, the first joystick's buttons and
 // its direction against the rest position read at start-up.
-namespace elInput {
+namespace zorban::elInput {
 
 namespace vk = platform::vk;
 
@@ -31,4 +31,4 @@ void SetScriptedInputs(std::optional<platform::InputSet> inputs);
 // buttons 1..4), for recording a game.
 platform::InputSet SampleInputs();
 
-}  // namespace elInput
+}  // namespace zorban::elInput

@@ -12,7 +12,7 @@
 #include "engine/wav_reader.h"
 #include "platform/audio.h"
 
-namespace elSound {
+namespace zorban::elSound {
 
 int32_t soundEnabled = 0;
 
@@ -163,4 +163,4 @@ bool CopyPlaying(int slot, int copy) {
     return sound != nullptr && platform::ChannelPlaying(ChannelOf(*sound, copy));
 }
 
-}  // namespace elSound
+}  // namespace zorban::elSound

@@ -5,7 +5,7 @@
 
 // The sound engine: a table of 70 sounds, each with 1 to 10 copies that play in turn.
 // Playing always restarts a copy from its beginning.
-namespace elSound {
+namespace zorban::elSound {
 
 constexpr int kSoundCount = 70;
 constexpr int kMaxCopies = 10;
@@ -26,4 +26,4 @@ void SetAudible(bool audible);
 // The copy is playing now (once or looping).
 bool CopyPlaying(int slot, int copy);
 
-}  // namespace elSound
+}  // namespace zorban::elSound

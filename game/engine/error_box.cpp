@@ -6,7 +6,7 @@
 #include "platform/display.h"
 #include "platform/system.h"
 
-namespace elSystem {
+namespace zorban::elSystem {
 
 namespace {
 std::function<void(const std::string&)>& Observer() {
@@ -42,4 +42,4 @@ void SetErrorObserver(std::function<void(const std::string&)> observer) {
     Observer() = std::move(observer);
 }
 
-}  // namespace elSystem
+}  // namespace zorban::elSystem

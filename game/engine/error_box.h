@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace elSystem {
+namespace zorban::elSystem {
 
 // Reports an engine failure: "where : message" on stderr, then a beep and a modal box
 // captioned "エラー発生" over the game (the game leaves full screen while it shows). Under
@@ -17,4 +17,4 @@ int Error(const std::string& where, const std::string& message, const std::strin
 // Tests observe every reported text here (nullptr: none).
 void SetErrorObserver(std::function<void(const std::string&)> observer);
 
-}  // namespace elSystem
+}  // namespace zorban::elSystem

@@ -4,6 +4,8 @@
 
 #include "base/data_file.h"
 
+namespace zorban {
+
 namespace {
 constexpr long kMaxFileBytes = 256L << 20;
 }
@@ -22,3 +24,5 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
     std::fclose(file);
     return contents;
 }
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include "platform/system.h"
 
+namespace zorban {
+
 namespace {
 
 std::string WithTrailingSeparator(std::string folder) {
@@ -23,3 +25,5 @@ const std::string& ProgramFolder() {
 void SetProgramFolder(const std::string& folder) {
     Folder() = WithTrailingSeparator(folder);
 }
+
+}  // namespace zorban

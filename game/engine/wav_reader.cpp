@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace zorban {
+
 namespace {
 
 constexpr size_t kRiffHeader = 12;  // "RIFF", size, "WAVE"
@@ -78,3 +80,5 @@ std::optional<WavSound> ReadWav(const uint8_t* bytes, size_t size) {
     sound.samples.assign(bytes + data->offset, bytes + data->offset + data->size);
     return sound;
 }
+
+}  // namespace zorban

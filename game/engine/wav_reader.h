@@ -7,6 +7,8 @@
 
 #include "platform/audio.h"
 
+namespace zorban {
+
 // The RIFF/WAVE files the game's sounds come in.
 struct WavSound {
     // The 16 bytes of the "fmt " chunk, the 16-bit extra size (0 for PCM), then the extra
@@ -22,3 +24,5 @@ struct WavSound {
 // inside the chunk when the format tag is not 1); a "data" chunk, looked for from the
 // start of the RIFF contents, wholly present.
 std::optional<WavSound> ReadWav(const uint8_t* bytes, size_t size);
+
+}  // namespace zorban

@@ -5,7 +5,7 @@
 
 #include "platform/sdl_handles.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -156,4 +156,4 @@ void SetAudible(bool audible) {
     if (device.open) ApplyVolume();
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -10,7 +10,7 @@ struct Mix_Chunk;
 
 // The sound device and its mixer: sounds are converted once to the device's format and
 // played on numbered mixer channels, each of which plays one sound at a time.
-namespace platform {
+namespace zorban::platform {
 
 // Uncompressed samples as a sound file describes them.
 struct PcmFormat {
@@ -67,4 +67,4 @@ bool ChannelPlaying(int channel);
 // Every channel keeps playing, heard or not.
 void SetAudible(bool audible);
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -7,7 +7,7 @@
 #include "platform/sdl_handles.h"
 #include "platform/surface.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -209,4 +209,4 @@ void SetDisplayTitle(const std::string& title) {
     if (display.window != nullptr) SDL_SetWindowTitle(display.window, title.c_str());
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

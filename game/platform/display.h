@@ -4,7 +4,7 @@
 
 // The game's window: the 320 x 240 picture shown on a desktop-sized full-screen window
 // (or a window of a chosen scale), aspect kept, integer scaling, nearest-neighbour.
-namespace platform {
+namespace zorban::platform {
 
 class Surface;
 
@@ -47,4 +47,4 @@ int WindowScale();
 int ShownScale();
 void SetDisplayTitle(const std::string& title);
 
-}  // namespace platform
+}  // namespace zorban::platform

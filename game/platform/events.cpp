@@ -4,7 +4,7 @@
 
 #include "platform/display.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -88,4 +88,4 @@ EventSource& WindowEvents() {
     return source;
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

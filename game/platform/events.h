@@ -1,7 +1,7 @@
 #pragma once
 
 // What the game window tells the game, reduced to what the game acts on.
-namespace platform {
+namespace zorban::platform {
 
 enum class EventKind {
     CloseRequest,  // the window's close box, the window manager, or the desktop session
@@ -40,4 +40,4 @@ class EventSource {
 // Events of the real window (none at all while no window exists).
 EventSource& WindowEvents();
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -4,7 +4,7 @@
 
 #include "platform/key_bindings.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::optional<JoystickReading> ReadJoystick(int index) {
     return reading;
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

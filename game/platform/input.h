@@ -6,7 +6,7 @@
 
 // Keyboard and joystick as the game polls them: keys by the old virtual-key codes, the
 // joystick as raw axis readings in the old 0 .. 65535 range.
-namespace platform {
+namespace zorban::platform {
 
 namespace vk {
 constexpr int Enter = 0x0D;
@@ -78,4 +78,4 @@ std::optional<JoystickReading> ReadJoystick(int index);
 void OpenLiveJoysticks();
 std::optional<JoystickReading> ReadLiveJoystick(int index);
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::optional<JoystickReading> ReadLiveJoystick(int index) {
     return pad.controller != nullptr ? ReadController(pad.controller) : ReadRaw(pad.joystick);
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -9,7 +9,7 @@
 
 #include "platform/input.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -166,4 +166,4 @@ void QueueFakeKeyPress(std::string_view name) {
     SDL_PushEvent(&event);
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

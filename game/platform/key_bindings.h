@@ -10,7 +10,7 @@
 // Which physical keys and pad buttons stand for each input of the game. The game keeps
 // asking for its own inputs (the old virtual keys and joystick buttons 1 to 4), so a
 // recording names the game's inputs, whatever keys the player bound.
-namespace platform {
+namespace zorban::platform {
 
 enum class GameInput { Up, Down, Left, Right, Slow, Laser, Bomb, Start, Skip };
 constexpr int kGameInputCount = 9;
@@ -50,4 +50,4 @@ void SetFakeKeyboard(KeyboardDevice device);
 // Test hook: a press and release of the key named `name`, queued as the window delivers them.
 void QueueFakeKeyPress(std::string_view name);
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -13,7 +13,7 @@
 
 #include "platform/surface.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -128,4 +128,4 @@ void ScreenshotWriter::Finish() {
     if (worker_.joinable()) worker_.join();
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

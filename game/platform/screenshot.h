@@ -6,7 +6,7 @@
 
 // Screenshots: the game's picture at a whole-multiple scale as a PNG in the user's pictures
 // folder, written beside the game's own thread so that no frame waits for the disk.
-namespace platform {
+namespace zorban::platform {
 
 class Surface;
 
@@ -34,4 +34,4 @@ class ScreenshotWriter {
     std::thread worker_;
 };
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -1,13 +1,13 @@
 #pragma once
 
-// The media library's handles behind the platform's own types. For the platform's sources
-// alone: no layer above sees them (scripts/check-structure refuses the include elsewhere).
-
 struct Mix_Chunk;
 struct SDL_Surface;
 struct SDL_Window;
 
-namespace platform {
+// The media library's handles behind the platform's own types. For the platform's sources
+// alone: no layer above sees them (scripts/check-structure refuses the include elsewhere).
+
+namespace zorban::platform {
 
 class AudioClip;
 class Surface;
@@ -16,4 +16,4 @@ Mix_Chunk* MixChunk(const AudioClip& clip);
 SDL_Surface* SdlSurface(const Surface& surface);
 SDL_Window* DisplayWindow();  // null when there is no window
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -6,7 +6,7 @@
 
 #include "platform/sdl_handles.h"
 
-namespace platform {
+namespace zorban::platform {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::vector<uint8_t> Surface::EncodeBmp() const {
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -7,7 +7,7 @@
 
 struct SDL_Surface;
 
-namespace platform {
+namespace zorban::platform {
 
 // Left, top, right, bottom; right and bottom exclusive.
 struct Rect {
@@ -74,4 +74,4 @@ class Surface {
     bool lost_ = false;
 };
 
-}  // namespace platform
+}  // namespace zorban::platform

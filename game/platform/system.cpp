@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/sdl_handles.h"
 
-namespace platform {
+namespace zorban::platform {
 
 bool InitPlatform(bool headless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -72,4 +72,4 @@ void Beep() {
     if (isatty(STDERR_FILENO)) std::fputs("\a", stderr);
 }
 
-}  // namespace platform
+}  // namespace zorban::platform

@@ -5,7 +5,7 @@
 
 // Process-wide services of the platform: the library's start and end, the millisecond
 // clock, the program's folder, the message box and the beep.
-namespace platform {
+namespace zorban::platform {
 
 // Starts the media library's core. Headless: video through the dummy driver, so that
 // surfaces work without any display.
@@ -28,4 +28,4 @@ bool ShowMessageBox(const std::string& caption, const std::string& text);
 // The simple alert sound.
 void Beep();
 
-}  // namespace platform
+}  // namespace zorban::platform

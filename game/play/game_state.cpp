@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zorban {
+
 GameState game;
 
 void AddToScore(uint64_t points) {
@@ -29,3 +31,5 @@ void NextShot2DSlot() {
 void NextShot3DSlot() {
     NextSlot(game.shot3DCursor, kShot3DCount);
 }
+
+}  // namespace zorban

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace zorban {
+
 // The one record of play state shared by the game rules and the enemy's shots. It lives
 // for the whole run; NewGame resets the per-game fields, StartStage the per-stage ones.
 // Tables are fixed arrays: nothing is allocated during play.
@@ -107,3 +109,5 @@ void NextPlayerShotSlot();
 void NextSparkSlot();
 void NextShot2DSlot();
 void NextShot3DSlot();
+
+}  // namespace zorban

@@ -15,6 +15,8 @@
 #include "shots/script_file.h"
 #include "shots/shot_patterns.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr int32_t kBombCommand = 100;
@@ -129,3 +131,5 @@ void GameFrame() {
     elDraw::Present();
     KeepComboRecords();
 }
+
+}  // namespace zorban

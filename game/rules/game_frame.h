@@ -1,4 +1,8 @@
 #pragma once
 
+namespace zorban {
+
 // One frame of play (scene 1).
 void GameFrame();
+
+}  // namespace zorban

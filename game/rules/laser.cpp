@@ -7,6 +7,8 @@
 #include "play/game_state.h"
 #include "rules/sheets.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr float kLaserDuration = 41;  // units; falls by 20 per second
@@ -92,3 +94,5 @@ void UpdateLaser() {
     DrawIcons();
     if (game.laserTime > 0) Burn();
 }
+
+}  // namespace zorban

@@ -1,3 +1,7 @@
 #pragma once
 
+namespace zorban {
+
 void UpdateLaser();
+
+}  // namespace zorban

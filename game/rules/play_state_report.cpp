@@ -5,6 +5,8 @@
 #include "play/game_state.h"
 #include "rules/scenes.h"
 
+namespace zorban {
+
 namespace {
 
 class Report {
@@ -79,3 +81,5 @@ std::string PlayStateReport() {
     report.Int("blinkPhase", blinkPhase);
     return std::move(report).Text();
 }
+
+}  // namespace zorban

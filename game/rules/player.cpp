@@ -8,6 +8,8 @@
 #include "rules/sheets.h"
 #include "rules/stage.h"
 
+namespace zorban {
+
 namespace {
 
 struct ShotStart {
@@ -195,3 +197,5 @@ void UpdateHitTimer() {
     }
     EndGame();
 }
+
+}  // namespace zorban

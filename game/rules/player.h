@@ -1,4 +1,8 @@
 #pragma once
 
+namespace zorban {
+
 void UpdatePlayer();
 void UpdateHitTimer();
+
+}  // namespace zorban

@@ -10,6 +10,8 @@
 #include "rules/sheets.h"
 #include "rules/stage.h"
 
+namespace zorban {
+
 int32_t cursorRow, cursorLatch, acceptLatch, blinkPhase;
 
 namespace {
@@ -115,3 +117,5 @@ void ResultScene() {
     scene = scenes::kTitle;
     elSound::Stop(loopSnd, -1);
 }
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // The title, mode select, character select and result screens.
 void TitleScene();
 void ModeSelectScene();
@@ -9,3 +11,5 @@ void CharacterSelectScene();
 void ResultScene();
 
 extern int32_t cursorRow, cursorLatch, acceptLatch, blinkPhase;
+
+}  // namespace zorban

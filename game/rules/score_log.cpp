@@ -8,6 +8,8 @@
 
 #include "base/data_file.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr const char* kScoreLogFile = "point.txt";
@@ -113,3 +115,5 @@ void AppendScoreRecord(const GameState& state) {
     if (!AppendWholeLine(file, path, ScoreRecord(state)))
         std::fprintf(stderr, "zorban: %s: the result could not be written\n", path.c_str());
 }
+
+}  // namespace zorban

@@ -3,6 +3,8 @@
 #include "engine/el_draw.h"
 #include "play/assets.h"
 
+namespace zorban {
+
 void DrawRegion(int32_t slot, const sheet::Region& region, int32_t x, int32_t y) {
     elDraw::DrawObject(x, y, slot, region.left, region.top, region.right, region.bottom);
 }
@@ -20,3 +22,5 @@ int32_t DigitAt(uint64_t value, int32_t place) {
         value /= 10;
     return static_cast<int32_t>(value % 10);
 }
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // Regions of the sprite sheet ("chips2.bmp"), the digit sheet ("chips.bmp") and the
 // highlight bars ("tlop.bmp"), and the draws made from them. Right and bottom exclusive.
 namespace sheet {
@@ -51,3 +53,5 @@ void DrawSmallDigit(int32_t digit, int32_t x, int32_t y);
 
 // Decimal place `place` (0 = units) of a counter: (value / 10^place) mod 10.
 int32_t DigitAt(uint64_t value, int32_t place);
+
+}  // namespace zorban

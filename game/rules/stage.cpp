@@ -12,6 +12,8 @@
 #include "play/game_state.h"
 #include "shots/script_file.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr const char* kHitPointFile = "./data/bshp.dat";
@@ -127,3 +129,5 @@ void EndGame() {
     elSound::Loop(loopSnd, -1);
     scene = scenes::kResult;
 }
+
+}  // namespace zorban

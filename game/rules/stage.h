@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // Games and stages: the per-game reset, the set-up of stage `game.stageNo`, and the test
 // that ends a stage when the enemy's hit points fall below zero.
 void NewGame();
@@ -17,3 +19,5 @@ bool GameEnded();
 // The end of a game, won or lost: scripts closed, the stage music replaced by the menu
 // loop, the result scene next.
 void EndGame();
+
+}  // namespace zorban

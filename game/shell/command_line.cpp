@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace zorban {
+
 namespace {
 
 template <typename Number>
@@ -119,3 +121,5 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--record would overwrite the replay being played";
     return result;
 }
+
+}  // namespace zorban

@@ -5,6 +5,8 @@
 
 #include "base/run_options.h"
 
+namespace zorban {
+
 struct CommandLineResult {
     RunOptions options;
     bool showHelp = false;
@@ -17,3 +19,5 @@ struct CommandLineResult {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string UsageText();
+
+}  // namespace zorban

@@ -28,6 +28,8 @@
 #include "shell/state_file.h"
 #include "shell/window_commands.h"
 
+namespace zorban {
+
 namespace {
 
 // The test and replay switches, seen from the loop: what each frame plays back, records,
@@ -250,3 +252,5 @@ int RunGame(const RunOptions& options) {
     platform::ShutdownPlatform();
     return exitCode == 0 && !outputsWritten ? 1 : exitCode;
 }
+
+}  // namespace zorban

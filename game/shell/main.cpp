@@ -6,6 +6,7 @@
 #include "shell/game_program.h"
 
 int main(int argc, char** argv) {
+    using namespace zorban;
     const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.showHelp) {
         std::fputs(UsageText().c_str(), stdout);

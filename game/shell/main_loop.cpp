@@ -2,6 +2,8 @@
 
 #include "base/shell_state.h"
 
+namespace zorban {
+
 namespace {
 MainLoop* runningLoop = nullptr;
 }
@@ -132,3 +134,5 @@ void MainLoop::Close() {
         posted_.push_back(Posted::Quit);
     }
 }
+
+}  // namespace zorban

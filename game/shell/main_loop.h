@@ -7,6 +7,8 @@
 
 #include "platform/events.h"
 
+namespace zorban {
+
 // The game's main loop and its window procedure. Each pass handles one waiting event or,
 // when none waits and the game is active, measures the pass and runs one scene frame.
 // While inactive the loop blocks in the event source and game time stands still.
@@ -68,3 +70,5 @@ namespace elSystem {
 void ResetClock();
 int Quit();
 }  // namespace elSystem
+
+}  // namespace zorban

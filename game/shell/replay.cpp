@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+namespace zorban {
+
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -219,3 +221,5 @@ std::string ReplayRecorder::Close() {
     if (!failure_.empty()) std::remove(path_.c_str());
     return failure_;
 }
+
+}  // namespace zorban

@@ -8,6 +8,8 @@
 
 #include "platform/input.h"
 
+namespace zorban {
+
 // Recorded games: the seed, and for every scene frame its time step and the inputs held.
 //
 //   zorban-replay 1
@@ -101,3 +103,5 @@ class ReplayRecorder {
     std::string failure_;
     std::optional<ReplayRun> pending_;
 };
+
+}  // namespace zorban

@@ -3,6 +3,8 @@
 #include "platform/display.h"
 #include "platform/key_bindings.h"
 
+namespace zorban {
+
 void ReplayControls::ReadKeys() {
     static const auto f = platform::KeyFromName("F");
     static const auto right = platform::KeyFromName("Right");
@@ -37,3 +39,5 @@ uint64_t ReplayLength(const Replay& replay) {
         frames += run.count;
     return frames;
 }
+
+}  // namespace zorban

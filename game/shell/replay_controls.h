@@ -5,6 +5,8 @@
 
 #include "shell/replay.h"
 
+namespace zorban {
+
 // Mended: a replay watched in a window can be paused and resumed with Space and runs four
 // times as fast while F or the right arrow is held; the window's title shows the frame.
 // Only the wall-clock pace changes: every frame still gets its recorded step and inputs.
@@ -40,3 +42,5 @@ class ReplayControls {
 
 // The number of frames a replay plays.
 uint64_t ReplayLength(const Replay& replay);
+
+}  // namespace zorban

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace zorban {
+
 namespace {
 
 constexpr int kMaxScale = 16;
@@ -273,3 +275,5 @@ bool WriteDisplaySettings(const std::string& path, bool fullscreen, int scale) {
     std::filesystem::remove(partial, error);
     return false;
 }
+
+}  // namespace zorban

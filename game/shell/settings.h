@@ -6,6 +6,8 @@
 
 #include "platform/key_bindings.h"
 
+namespace zorban {
+
 // The player's settings file, "settings.ini" in the per-user config folder:
 //
 //   [display]
@@ -44,3 +46,5 @@ std::string SettingsPath();
 std::string WithDisplaySettings(const std::string& text, bool fullscreen, int scale);
 // Writes them into the file (made, with its folder, when missing); whole or not at all.
 bool WriteDisplaySettings(const std::string& path, bool fullscreen, int scale);
+
+}  // namespace zorban

@@ -12,6 +12,8 @@
 #include "play/game_state.h"
 #include "rules/scenes.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr const char* kStageNumberFile = "./data/stageno.txt";
@@ -58,3 +60,5 @@ bool StartUp() {
     game.lastStageNo = ReadLastStageNo();
     return true;
 }
+
+}  // namespace zorban

@@ -6,6 +6,8 @@
 #include "base/shell_state.h"
 #include "rules/play_state_report.h"
 
+namespace zorban {
+
 std::string WriteStateFile(const std::string& path) {
     char shell[128];
     std::snprintf(shell, sizeof shell, "scene %d\nrealDelta %.6g\nappActive %d\nquitState %d\n",
@@ -13,3 +15,5 @@ std::string WriteStateFile(const std::string& path) {
     // Mended: the writes were not checked, so a full disk left a cut file and exit 0.
     return WriteWholeFile(path, shell + PlayStateReport());
 }
+
+}  // namespace zorban

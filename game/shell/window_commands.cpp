@@ -8,6 +8,8 @@
 #include "platform/surface.h"
 #include "shell/settings.h"
 
+namespace zorban {
+
 void WindowCommands::ApplySettings(RunOptions& options) {
     settingsPath_ = SettingsPath();
     if (!settingsPath_.empty()) {
@@ -53,3 +55,5 @@ void WindowCommands::RememberDisplay() {
     if (!WriteDisplaySettings(settingsPath_, platform::IsFullscreen(), openedScale_))
         std::fprintf(stderr, "zorban: %s: cannot write the settings\n", settingsPath_.c_str());
 }
+
+}  // namespace zorban

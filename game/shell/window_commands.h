@@ -6,6 +6,8 @@
 #include "platform/events.h"
 #include "platform/screenshot.h"
 
+namespace zorban {
+
 // The port's own keys around the game (full screen, screenshots) and the settings file
 // that remembers the display and binds the keys. None of it touches the play state.
 class WindowCommands {
@@ -25,3 +27,5 @@ class WindowCommands {
     int openedScale_ = 0;
     platform::ScreenshotWriter screenshots_;
 };
+
+}  // namespace zorban

@@ -9,6 +9,8 @@
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
 
+namespace zorban {
+
 namespace {
 
 // Codes below 50 (and -1 past the end of the file) are 3D patterns, the rest 2D commands.
@@ -72,3 +74,5 @@ void DrawStretched(int32_t destX, int32_t destY, int32_t slot, int32_t srcLeft, 
     elDraw::StretchIntoBuffer(slot, srcLeft, srcTop, srcRight, srcBottom, width, height);
     elDraw::DrawObject(destX, destY, elDraw::kBufferSlot, 0, 0, width, height);
 }
+
+}  // namespace zorban

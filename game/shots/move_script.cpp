@@ -9,6 +9,8 @@
 #include "shots/script_file.h"
 #include "shots/shot_support.h"
 
+namespace zorban {
+
 namespace {
 
 // The enemy bounces inside this square of the playfield.
@@ -130,3 +132,5 @@ void RunMoveScript() {
     for (Shot2D& shot : game.shots2D)
         if (shot.active == 1) StepShot2D(shot);
 }
+
+}  // namespace zorban

@@ -7,6 +7,8 @@
 #include "engine/error_box.h"
 #include "play/game_state.h"
 
+namespace zorban {
+
 namespace {
 
 void ReportUnopened(const char* where, const std::string& name) {
@@ -53,3 +55,5 @@ void RestartScriptAtEnd(std::FILE*& file, const char* extension, const char* whe
     file = OpenDataFile(name, "rb");
     if (file == nullptr) ReportUnopened(where, name);
 }
+
+}  // namespace zorban

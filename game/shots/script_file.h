@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace zorban {
+
 // The stage scripts are read one byte at a time with C stdio (`std::fgetc`): a read past
 // the end gives -1 and sets the end-of-file indicator, and only that indicator starts a
 // script over. So a script of exactly 3k (or 2k) bytes runs one more record of -1s before
@@ -27,3 +29,5 @@ std::string StageFileName(int32_t stageNo, const char* extension);
 bool OpenStageScripts();
 // Closes whichever stage scripts are open.
 void CloseStageScripts();
+
+}  // namespace zorban

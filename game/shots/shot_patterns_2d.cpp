@@ -8,6 +8,8 @@
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
 
+namespace zorban {
+
 // Codes 50 .. 91 come in families of three (50..52, 53..55, ...) whose members differ in
 // speed; 92..95 are two pairs of rings. Every shot is made by SpawnShot2D (which draws its
 // kind first) and then given its velocity, so the random numbers of a volley come in a
@@ -215,3 +217,5 @@ void SpawnShot2DPattern(int32_t code) {
         ReverseLiveShots();
     }
 }
+
+}  // namespace zorban

@@ -7,6 +7,8 @@
 #include "shots/shot_patterns.h"
 #include "shots/shot_support.h"
 
+namespace zorban {
+
 // Codes 1 .. 48 come in families of three (1..3, 4..6, ..., 46..48) that differ only in
 // their approach speed; the family decides where the shots start and where they head.
 // Random numbers are drawn in a fixed order, because replays depend on it: for each shot
@@ -239,3 +241,5 @@ void SpawnShot3DPattern(int32_t code) {
             shot.active = 0;
     }
 }
+
+}  // namespace zorban

@@ -6,6 +6,8 @@
 #include "play/assets.h"
 #include "play/game_state.h"
 
+namespace zorban {
+
 void AdvanceEnemyPose() {
     game.enemyAnimFrame += 1;
     if (game.enemyAnimFrame == 4) game.enemyAnimFrame = 0;
@@ -28,3 +30,5 @@ double DirectionX(float angle) {
 double DirectionY(float angle) {
     return std::cos(static_cast<double>(angle));
 }
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // What the enemy's attack commands and the shots' steps share.
 
 // Every attack command moves the enemy's pose counter on: 0, 1, 2, 3, 0, ...
@@ -31,3 +33,5 @@ inline int32_t Trunc(double value) {
 // double, so a velocity "trunc(sin A x s)" is a double product truncated.
 double DirectionX(float angle);
 double DirectionY(float angle);
+
+}  // namespace zorban

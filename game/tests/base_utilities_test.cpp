@@ -3,6 +3,8 @@
 #include "base/conversions.h"
 #include "base/random.h"
 
+namespace zorban {
+
 namespace {
 
 struct TextToIntCase {
@@ -58,3 +60,5 @@ TEST(Random, FirstDrawsOfSeedOneAreTheClassicSequence) {
 }
 
 }  // namespace
+
+}  // namespace zorban

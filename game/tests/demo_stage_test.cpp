@@ -8,6 +8,8 @@
 #include "shell/game_program.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 TEST(DemoStage, ReplayPlaysStageZeroToTheResultAndItsRecord) {
@@ -39,3 +41,5 @@ TEST(DemoStage, ReplayPlaysStageZeroToTheResultAndItsRecord) {
 }
 
 }  // namespace
+
+}  // namespace zorban

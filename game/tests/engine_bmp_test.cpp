@@ -6,6 +6,8 @@
 #include "engine_test_files.h"
 #include "platform/surface.h"
 
+namespace zorban {
+
 namespace {
 
 using testfiles::Bmp;
@@ -208,3 +210,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace zorban

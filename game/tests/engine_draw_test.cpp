@@ -10,6 +10,8 @@
 #include "engine_test_files.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::Rect;
@@ -381,3 +383,5 @@ TEST(EngineScreen, FailedDisplayStopsTheSetUpWithItsMessage) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -4,6 +4,8 @@
 #include "engine/el_input.h"
 #include "platform/joystick.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::JoystickReading;
@@ -163,3 +165,5 @@ TEST_F(EngineInput, SampledInputsMatchTheScriptedOnes) {
 }
 
 }  // namespace
+
+}  // namespace zorban

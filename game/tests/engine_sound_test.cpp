@@ -11,6 +11,8 @@
 #include "engine_test_files.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using testfiles::Chunk;
@@ -258,3 +260,5 @@ TEST(EngineSoundHeadless, RunsSilentlyWithoutAMessage) {
 }
 
 }  // namespace
+
+}  // namespace zorban

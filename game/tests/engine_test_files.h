@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace testfiles {
+namespace zorban::testfiles {
 
 inline void Put(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -134,4 +134,4 @@ inline std::string PcmWav(int milliseconds) {
     return Riff({{"fmt ", FormatFields(1, 1, 22050, 16)}, {"data", samples}});
 }
 
-}  // namespace testfiles
+}  // namespace zorban::testfiles

@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+namespace zorban {
+
 namespace {
 
 const std::filesystem::path kReplayFolder = ZORBAN_REPLAY_FOLDER;
@@ -132,3 +134,5 @@ TEST(RecordedGames, EveryExpectationHasItsRecording) {
 }
 
 }  // namespace
+
+}  // namespace zorban

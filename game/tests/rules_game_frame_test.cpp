@@ -10,6 +10,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::InputSet;
@@ -257,3 +259,5 @@ TEST_F(GameFrameTest, ComboEndsWhenTheGaugeRunsOutAndTheMaximumStays) {
 }
 
 }  // namespace
+
+}  // namespace zorban

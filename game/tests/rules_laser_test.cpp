@@ -12,6 +12,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;  // the input bits
@@ -281,3 +283,5 @@ TEST_F(LaserTest, IconsShowStockAndBombs) {
 }
 
 }  // namespace
+
+}  // namespace zorban

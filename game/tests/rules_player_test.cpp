@@ -11,6 +11,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;  // the input bits
@@ -344,3 +346,5 @@ TEST_F(PlayerTest, ExplosionEndingBelowZeroCostsALife) {
 }
 
 }  // namespace
+
+}  // namespace zorban

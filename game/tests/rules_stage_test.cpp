@@ -14,6 +14,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 constexpr int32_t kMaster = 0, kStandard = 1, kKids = 2;
@@ -243,3 +245,5 @@ TEST(StageTest, EmptyScriptsAreNotAFailure) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -9,6 +9,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 TEST(StartUpTest, PicturesTakeTheirSlotsAndTheTitleComesFirst) {
@@ -75,3 +77,5 @@ INSTANTIATE_TEST_SUITE_P(Files, StageNumberTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace zorban

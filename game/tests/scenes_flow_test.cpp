@@ -13,6 +13,8 @@
 #include "rules/scenes.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;  // the input bits
@@ -194,3 +196,5 @@ TEST_F(ScenesTest, EnterHeldThroughTheResultStartsANewGame) {
 }
 
 }  // namespace
+
+}  // namespace zorban

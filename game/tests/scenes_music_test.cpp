@@ -11,6 +11,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;  // the input bits
@@ -81,3 +83,5 @@ TEST_F(MusicTest, ComboEndIsHeardOnce) {
 }
 
 }  // namespace
+
+}  // namespace zorban

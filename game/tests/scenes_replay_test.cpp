@@ -13,6 +13,8 @@
 #include "shell/game_program.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 // Title, STANDARD (the middle row), then a character chosen with the arrows, into play.
@@ -102,3 +104,5 @@ TEST_F(ReplayTest, LosingEveryLifeRecordsTheGameOver) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -18,6 +18,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;  // the input bits
@@ -227,3 +229,5 @@ TEST_F(ResultTest, ScreenShowsTheScoreInEightColumns) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -18,6 +18,8 @@
 #include "shell/settings.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using namespace platform;
@@ -140,3 +142,5 @@ TEST_F(Bindings, AReboundGameRecordsAndPlaysLikeOneWithTheDefaultKeys) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -6,6 +6,8 @@
 #include "base/shell_state.h"
 #include "shell/main_loop.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::Event;
@@ -197,3 +199,5 @@ TEST_F(MainLoopTest, FrameHooksFixTheStepAndPressEscape) {
 }
 
 }  // namespace
+
+}  // namespace zorban

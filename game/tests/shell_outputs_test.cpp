@@ -10,6 +10,8 @@
 #include "shell/game_program.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,3 +124,5 @@ TEST_F(OutputsTest, AnOutputThatCannotBeWrittenIsReportedAndRemoved) {
 }
 
 }  // namespace
+
+}  // namespace zorban

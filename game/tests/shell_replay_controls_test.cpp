@@ -11,6 +11,8 @@
 #include "shell/replay_controls.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 class ReplayControlsTest : public ::testing::Test {
@@ -86,3 +88,5 @@ TEST_F(ReplayControlsTest, PauseAndFastForwardLeaveTheGameAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace zorban

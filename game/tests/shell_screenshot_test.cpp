@@ -11,6 +11,8 @@
 #include "platform/surface.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::ToRgb565;
@@ -93,3 +95,5 @@ TEST(Screenshot, TheWriterNamesEachShotByDateAndTime) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -13,6 +13,8 @@
 #include "shell/window_commands.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 using platform::GameInput;
@@ -173,3 +175,5 @@ TEST_F(SettingsFile, SwitchesWinOverTheFile) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -9,6 +9,8 @@
 #include "shell/command_line.h"
 #include "shell/replay.h"
 
+namespace zorban {
+
 namespace {
 
 CommandLineResult Parse(std::vector<std::string> arguments) {
@@ -199,3 +201,5 @@ TEST(Replay, PacerShowsFramesWhenItCannotKeepUp) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -9,6 +9,8 @@
 #include "shots/move_script.h"
 #include "support/play_fixture.h"
 
+namespace zorban {
+
 namespace {
 
 // Shots in flight: movement, the hit on the player, leaving the table, and where they are
@@ -175,3 +177,5 @@ TEST_F(ShotFlight, SparksShowFourFramesThenGo) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -14,6 +14,8 @@
 #include "support/play_fixture.h"
 #include "support/reference_random.h"
 
+namespace zorban {
+
 namespace {
 
 // The draws the patterns make, from the test's own copy of the generator.
@@ -564,3 +566,5 @@ TEST_F(ShotSounds, WhichCommandsAndHitsAreHeard) {
 }
 
 }  // namespace
+
+}  // namespace zorban

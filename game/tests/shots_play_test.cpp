@@ -10,6 +10,8 @@
 #include "rules/play_state_report.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 // Whole frames of a stage whose scripts fire 3D and 2D volleys while the enemy moves.
@@ -154,3 +156,5 @@ TEST_F(ShotsInPlay, SameSeedAndInputsGiveTheSameGame) {
 }
 
 }  // namespace
+
+}  // namespace zorban

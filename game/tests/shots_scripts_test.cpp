@@ -11,6 +11,8 @@
 #include "support/play_fixture.h"
 #include "support/reference_random.h"
 
+namespace zorban {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -275,3 +277,5 @@ TEST_F(StageScripts, ScriptThatCannotBeReopenedStaysClosed) {
 }
 
 }  // namespace
+
+}  // namespace zorban

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+namespace miramu {
+
 namespace {
 
 int frameMs = kDefaultAnimationFrameMs;
@@ -28,3 +30,5 @@ void PaceAnimationFrame() {
     }
     sincePrevious.start();
 }
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // The loops that run inside one timer tick (the drum stop, the cover fold, the reel) let
 // pending events through between frames and then wait out the rest of a display frame, so
 // that a person sees them move. Tests set the frame to 0 ms.
@@ -10,3 +12,5 @@ inline constexpr int kDefaultAnimationFrameMs = 16;
 void PaceAnimationFrame();
 int AnimationFrameMs();
 void SetAnimationFrameMs(int ms);
+
+}  // namespace miramu

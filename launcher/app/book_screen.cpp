@@ -14,6 +14,8 @@
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kTypeBook = 2;
@@ -235,3 +237,5 @@ void BookScreen::PlaySound(const QString& path) {
     form_.MP->setVideoWindow(form_.Pages[TForm1::kPageTitle]);
     form_.PlayFile(path);
 }
+
+}  // namespace miramu

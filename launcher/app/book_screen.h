@@ -12,6 +12,9 @@
 #include "app/screen.h"
 
 class QLabel;
+
+namespace miramu {
+
 class TTechPanel;
 
 // One page of a picture book: its media text from "TYPEB.DAT", upper-cased (ASCII letters
@@ -96,3 +99,5 @@ class BookScreen final : public Screen {
     QString oneShotPath_;
     QString loopPath_;
 };
+
+}  // namespace miramu

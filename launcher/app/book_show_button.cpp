@@ -3,6 +3,8 @@
 #include "app/main_form.h"
 #include "controls/tech_panel.h"
 
+namespace miramu {
+
 TTechPanel* CreateContentButton(TForm1& form, TTechPanel* page, const QString& name, int tag,
                                 QPoint at) {
     auto* button = new TTechPanel(page);
@@ -15,3 +17,5 @@ TTechPanel* CreateContentButton(TForm1& form, TTechPanel* page, const QString& n
     };
     return button;
 }
+
+}  // namespace miramu

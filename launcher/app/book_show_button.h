@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+namespace miramu {
+
 class TForm1;
 class TTechPanel;
 
@@ -10,3 +12,5 @@ class TTechPanel;
 // Tag (a screen code) to the form's dispatch.
 TTechPanel* CreateContentButton(TForm1& form, TTechPanel* page, const QString& name, int tag,
                                 QPoint at);
+
+}  // namespace miramu

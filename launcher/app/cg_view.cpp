@@ -13,6 +13,8 @@
 #include "controls/image.h"
 #include "platform/error_boundary.h"
 
+namespace miramu {
+
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ViewBox(new QScrollArea(this)),
@@ -127,3 +129,5 @@ void TForm2::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !isVisible()) return;
     RunGuarded([this] { ImgViewMouseUp(); });
 }
+
+}  // namespace miramu

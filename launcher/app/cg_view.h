@@ -7,6 +7,9 @@
 #include <QWidget>
 
 class QScrollArea;
+
+namespace miramu {
+
 class TImage;
 
 // The picture viewer's window: borderless and black, covering the screen the main form is
@@ -48,3 +51,5 @@ class TForm2 : public QWidget {
     QStringList names_;
     int index_ = 0;
 };
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace miramu {
+
 namespace {
 
 bool UseDataFolder(const QString& folder, LauncherOptions& options, const char* option) {
@@ -78,3 +80,5 @@ std::optional<int> AnswerOnConsole(const LauncherOptions& options) {
     }
     return std::nullopt;
 }
+
+}  // namespace miramu

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace miramu {
+
 // The launcher's own switches. They are read before the application object exists, so
 // that --help and --version answer on a machine without a display.
 struct LauncherOptions {
@@ -24,3 +26,5 @@ QString LauncherUsageText();
 // Prints the help, the version or the error; returns the exit code when the launcher is to
 // end there, nothing when it is to run.
 std::optional<int> AnswerOnConsole(const LauncherOptions& options);
+
+}  // namespace miramu

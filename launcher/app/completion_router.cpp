@@ -1,5 +1,7 @@
 #include "app/completion_router.h"
 
+namespace miramu {
+
 void CompletionRouter::Set(CompletionRow row, CompletionRoute route) {
     rows_[static_cast<int>(row)] = std::move(route);
 }
@@ -16,3 +18,5 @@ bool CompletionRouter::Route(const QString& fileName) const {
     }
     return false;
 }
+
+}  // namespace miramu

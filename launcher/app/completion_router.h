@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+namespace miramu {
+
 // What happens when the media player's file ends: one fixed, ordered list of rows, each
 // naming the file it answers to. The first row whose file equals the player's file name,
 // as an exact string, acts; the others are not looked at. Each screen fills its own rows
@@ -43,3 +45,5 @@ class CompletionRouter {
   private:
     std::array<CompletionRoute, kCompletionRowCount> rows_;
 };
+
+}  // namespace miramu

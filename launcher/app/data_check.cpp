@@ -27,6 +27,8 @@
 #include "platform/media_decoder.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 using Kind = DataProblem::Kind;
@@ -549,3 +551,5 @@ int RunDataCheck(std::FILE* out) {
     std::fprintf(out, "%s\n", FormatCheckSummary(problems).toUtf8().constData());
     return errors ? 1 : 0;
 }
+
+}  // namespace miramu

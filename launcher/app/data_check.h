@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace miramu {
+
 // The authors' check of a data set: every text file, picture, sound and film the launcher
 // would meet, read with the launcher's own readers, without a window. What the launcher
 // would refuse (an error box, a screen that cannot open) is an error; what it shows wrongly
@@ -29,3 +31,5 @@ QString FormatCheckSummary(const std::vector<DataProblem>& problems);
 // Checks, prints every problem and the summary to `out`; returns the exit code: 1 when
 // there is an error, 0 otherwise.
 int RunDataCheck(std::FILE* out);
+
+}  // namespace miramu

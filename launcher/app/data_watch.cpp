@@ -6,6 +6,8 @@
 #include "app/item_types.h"
 #include "app/main_form.h"
 
+namespace miramu {
+
 DataWatch::DataWatch(TForm1& form, const QString& dataFolder) : form_(form), folder_(dataFolder) {
     WatchTree();
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &DataWatch::Reload);
@@ -31,3 +33,5 @@ void DataWatch::Reload() {
     form_.LoadButtonPictures();
     emit reloaded();
 }
+
+}  // namespace miramu

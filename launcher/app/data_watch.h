@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+namespace miramu {
+
 class TForm1;
 
 // Live reload for authors: when a file or folder under the data folder changes, the item
@@ -31,3 +33,5 @@ class DataWatch final : public QObject {
     QString folder_;
     QFileSystemWatcher watcher_;
 };
+
+}  // namespace miramu

@@ -6,6 +6,8 @@
 
 #include "app/launcher_random.h"
 
+namespace miramu {
+
 namespace {
 
 // The mask's black pixels per row, as columns first ... last counted from 0; an empty row
@@ -99,3 +101,5 @@ void DrawConfettiPiece(QImage& target, const QImage& mask, const QImage& piece, 
     DrawWithRasterOp(target, mask, at, QPainter::RasterOp_SourceAndDestination);
     DrawWithRasterOp(target, piece, at, QPainter::RasterOp_SourceOrDestination);
 }
+
+}  // namespace miramu

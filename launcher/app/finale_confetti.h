@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace miramu {
+
 // The finale's confetti: a 9 x 9 mask (a black leaf on white) and seven pieces of that
 // shape in the colours of bits 0 ... 2, and 100 particles that fall, sway and wrap around
 // the window. A piece is drawn by ANDing the mask into the picture, which cuts a black hole
@@ -46,3 +48,5 @@ QPoint PieceOrigin(const Particle& particle);
 
 // The mask ANDed, then the piece ORed, into `target` (RGB32) at `at`, clipped by it.
 void DrawConfettiPiece(QImage& target, const QImage& mask, const QImage& piece, QPoint at);
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "app/gallery_state.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr QPoint kPictureAt(9, 7);
@@ -54,3 +56,5 @@ QImage ReelStrip(const GalleryState& gallery, int chosen) {
 QImage ReelFrame(const QImage& strip, int n) {
     return strip.copy(QRect(QPoint(0, n), kReelWindowSize));
 }
+
+}  // namespace miramu

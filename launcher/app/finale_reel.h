@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+namespace miramu {
+
 struct GalleryState;
 
 // The finale's window of 233 x 250 pixels, in which the shuffle shows random entries and
@@ -24,3 +26,5 @@ int ReelStartEntry(const GalleryState& gallery, int chosen);
 QImage ReelStrip(const GalleryState& gallery, int chosen);
 // Frame `n` (250 down to 0) of the reel: the strip's window starting at row n.
 QImage ReelFrame(const QImage& strip, int n);
+
+}  // namespace miramu

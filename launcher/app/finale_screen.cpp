@@ -15,6 +15,8 @@
 #include "platform/fonts.h"
 #include "platform/media_player.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kConfettiIntervalMs = 100;
@@ -216,3 +218,5 @@ void FinaleScreen::BackToGallery() {
     if (form_.Gallery.showEntry) form_.Gallery.showEntry(form_.Gallery.current);
     form_.PlayFile(form_.Gallery.folder + QStringLiteral("ABGM.WAV"));
 }
+
+}  // namespace miramu

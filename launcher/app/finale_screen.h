@@ -10,6 +10,9 @@
 #include "app/screen.h"
 
 class QLabel;
+
+namespace miramu {
+
 class TTechPanel;
 
 // The gallery's finale (code 100) on page P3, after its last entry: four sounds in a chain.
@@ -53,3 +56,5 @@ class FinaleScreen final : public Screen {
     std::array<QImage, kConfettiColours + 1> pieces_;  // index 0 unused
     std::array<Particle, kParticleCount> particles_;
 };
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // The form's timers T[0] .. T[TForm1::kTimerCount - 1] by use. A number may serve several
 // screens: they run one at a time, and a change of screen stops the timers it leaves.
 enum FormTimer : int {
@@ -20,3 +22,5 @@ enum FormTimer : int {
     kMusicCaptionTimer = 12,
     kAnimationTimer = 13,
 };
+
+}  // namespace miramu

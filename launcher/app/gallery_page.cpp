@@ -10,6 +10,8 @@
 #include "controls/tech_panel.h"
 #include "platform/fonts.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kRowTops[] = {202, 261, 320};
@@ -163,3 +165,5 @@ void GalleryPage::DrawCovers(int row) {
         painter.drawImage(CommentAt(row), commentCover);
     });
 }
+
+}  // namespace miramu

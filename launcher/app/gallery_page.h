@@ -8,10 +8,13 @@
 #include <array>
 #include <functional>
 
-class PlainPanel;
 class QLabel;
 class QPainter;
 class QPlainTextEdit;
+
+namespace miramu {
+
+class PlainPanel;
 class TForm1;
 class TTechPanel;
 
@@ -71,3 +74,5 @@ class GalleryPage {
 
     TForm1& form_;
 };
+
+}  // namespace miramu

@@ -5,6 +5,8 @@
 #include "platform/data_error.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 // The lines that close comment blocks 1, 2 and 3.
@@ -89,3 +91,5 @@ std::optional<PictureKind> ViewerPictureKind(const QString& name) {
     if (upper.contains(QLatin1Char('G'))) return PictureKind::Gif;
     return std::nullopt;
 }
+
+}  // namespace miramu

@@ -9,6 +9,8 @@
 
 #include "app/global.h"
 
+namespace miramu {
+
 class TextFile;
 
 // The text files of a type A folder, taken apart without touching the screen. Each parser
@@ -48,3 +50,5 @@ inline QString GalleryMusicPath(const QString& folder) {
 // How the viewer reads a listed name, from its upper-cased form: "J" JPEG, else "G" GIF;
 // nullopt when it holds neither letter.
 std::optional<PictureKind> ViewerPictureKind(const QString& name);
+
+}  // namespace miramu

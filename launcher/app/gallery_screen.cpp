@@ -14,6 +14,8 @@
 #include "controls/tech_panel.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kTypeGallery = 1;
@@ -204,3 +206,5 @@ const QStringList& GalleryScreen::PictureList(int e) const {
     if (e < 0 || static_cast<std::size_t>(e) >= pictureLists_.size()) return none;
     return pictureLists_[static_cast<std::size_t>(e)];
 }
+
+}  // namespace miramu

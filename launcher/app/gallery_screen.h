@@ -11,6 +11,8 @@
 #include "app/gallery_reader.h"
 #include "app/screen.h"
 
+namespace miramu {
+
 class JudgingShow;
 
 // The gallery (type A) on page P2: reading the item's folder on its first choice, opening
@@ -43,3 +45,5 @@ class GalleryScreen final : public Screen {
     std::vector<QStringList> pictureLists_;
     std::unique_ptr<JudgingShow> show_;
 };
+
+}  // namespace miramu

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace miramu {
+
 // The type A item's state, held once on the form: the gallery reads and shows it, the
 // judging show animates it, the finale rolls the pictures the gallery kept. Arrays are
 // indexed by entry 1 ... E; index 0 is unused, so every array holds E + 1 elements.
@@ -22,3 +24,5 @@ struct GalleryState {
     // Shows entry e on the gallery's page (installed by the gallery; the finale's way back).
     std::function<void(int e)> showEntry;
 };
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include "platform/image_files.h"
 #include "platform/pointer_shape.h"
 
+namespace miramu {
+
 namespace {
 
 struct Folders {
@@ -133,3 +135,5 @@ QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer) {
     InstalledAnswerer() = std::move(answerer);
     return previous;
 }
+
+}  // namespace miramu

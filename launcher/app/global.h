@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace miramu {
+
 class PictureHolder;
 
 // What every screen of the launcher shares: the application title, the folders, the
@@ -61,3 +63,5 @@ bool AskYesNo(const QString& question);
 // answerer that was installed. An empty function restores the box.
 using QuestionAnswerer = std::function<bool(const QString& question)>;
 QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer);
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "platform/data_path.h"
 
+namespace miramu {
+
 ItemTypes DetectItemTypes(const QString& dataFolder) {
     constexpr char kLetters[] = "ABCDE";
     ItemTypes types{};
@@ -18,3 +20,5 @@ ItemTypes DetectItemTypes(const QString& dataFolder) {
     }
     return types;
 }
+
+}  // namespace miramu

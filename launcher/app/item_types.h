@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace miramu {
+
 // The menu's items 1 ... 8 and their content types: 0 none, 1 ... 5 for types A ... E.
 inline constexpr int kItemCount = 8;
 inline constexpr int kTypeNone = 0;
@@ -14,3 +16,5 @@ using ItemTypes = std::array<int, kItemCount + 1>;  // index 0 unused
 // "TYPEE.DAT" (any letter case). When several are present the last letter wins; a missing
 // folder or a folder without a marker is type 0.
 ItemTypes DetectItemTypes(const QString& dataFolder);
+
+}  // namespace miramu

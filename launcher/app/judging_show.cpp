@@ -17,6 +17,8 @@
 #include "platform/data_error.h"
 #include "platform/error_boundary.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kBlinkIntervalMs = 50;
@@ -206,3 +208,5 @@ void JudgingShow::T5Timer() {
         if (Blinks(r)) page_.DrawFace(r, kBlinkColumns[blinkPhase_]);
     }
 }
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include "app/gallery_reader.h"
 
+namespace miramu {
+
 class GalleryPage;
 class TForm1;
 
@@ -41,3 +43,5 @@ class JudgingShow {
     int firstSpinningRow_ = 1;
     int blinkPhase_ = 0;  // kept from one show to the next
 };
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace miramu {
+
 namespace {
 
 constexpr std::uint32_t kStart = 0;
@@ -21,3 +23,5 @@ int LauncherRandom(int n) {
 void ResetLauncherRandom() {
     state = kStart;
 }
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // The launcher's one random source (drum spin, the finale's particles, shuffle and
 // confetti). It starts from a fixed value and is never seeded from the clock, so that
 // every run of the launcher draws the same sequence.
@@ -8,3 +10,5 @@
 int LauncherRandom(int n);
 // Back to the fixed start, for tests that compare drawn pictures.
 void ResetLauncherRandom();
+
+}  // namespace miramu

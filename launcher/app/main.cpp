@@ -13,6 +13,7 @@
 #include "platform/termination_signals.h"
 
 int main(int argc, char** argv) {
+    using namespace miramu;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -21,6 +21,8 @@
 #include "platform/media_player.h"
 #include "platform/pointer_shape.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kWatchdogIntervalMs = 1000;
@@ -243,3 +245,5 @@ void TForm1::FormShow() {
     ItemType = DetectItemTypes(DataFolder());
     ShowScreen(kScreenTitle);
 }
+
+}  // namespace miramu

@@ -18,9 +18,12 @@
 #include "controls/plain_panel.h"
 #include "platform/media_backend.h"
 
-class MediaPlayer;
 class QCloseEvent;
 class QTimer;
+
+namespace miramu {
+
+class MediaPlayer;
 class TForm2;
 class TGifAnimation;
 class TImage;
@@ -152,3 +155,5 @@ class TForm1 : public QWidget {
     std::vector<std::unique_ptr<Screen>> screens_;
     bool shown_ = false;
 };
+
+}  // namespace miramu

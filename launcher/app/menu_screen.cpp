@@ -11,6 +11,8 @@
 #include "controls/tech_panel.h"
 #include "platform/media_player.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kCaptionIntervalMs = 100;
@@ -185,3 +187,5 @@ void MenuScreen::ClickWavePlay() {
     if (form_.MP->fileName() != form_.ClickSoundPath) resumeFile_ = form_.MP->fileName();
     form_.PlayFile(form_.ClickSoundPath);
 }
+
+}  // namespace miramu

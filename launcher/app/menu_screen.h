@@ -10,6 +10,8 @@
 #include "app/screen.h"
 #include "controls/plain_panel.h"
 
+namespace miramu {
+
 class TTechPanel;
 
 // The menu (code 5) on page P1: a button per item in two columns, a preview that follows
@@ -57,3 +59,5 @@ class MenuScreen final : public Screen {
     // What played when the exit button's click sound started; it plays again after it.
     QString resumeFile_;
 };
+
+}  // namespace miramu

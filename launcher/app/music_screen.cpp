@@ -14,6 +14,8 @@
 #include "controls/tech_panel.h"
 #include "platform/media_player.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kSlideIntervalMs = 300;
@@ -372,3 +374,5 @@ void MusicScreen::DPrevRectMouseUp(const MouseArgs& args) {
 void MusicScreen::P6aMouseUp(const MouseArgs& args) {
     if (args.button == Qt::LeftButton) P6a->hide();
 }
+
+}  // namespace miramu

@@ -11,6 +11,9 @@
 #include "controls/plain_panel.h"
 
 class QPainter;
+
+namespace miramu {
+
 class TGifAnimation;
 class TJ_SlidPanel;
 class TTechPanel;
@@ -89,3 +92,5 @@ class MusicScreen final : public Screen {
     QImage viewBackground_;
     std::array<QImage, 2> captionFrames_;
 };
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr std::size_t kPictureFieldLength = 4;
@@ -63,3 +65,5 @@ int ScheduleForHour(int hour) {
     if (hour >= 15 && hour <= 18) return 2;
     return 3;
 }
+
+}  // namespace miramu

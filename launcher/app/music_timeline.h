@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace miramu {
+
 // The music player's data files: the preview timeline of "TYPED.DAT", the animation
 // durations of "DAni.dat", and which pair of animations belongs to the hour of the day.
 
@@ -48,3 +50,5 @@ AnimationDurations ReadAnimationDurations(const QString& path);
 // The schedule (1 ... 3) of an hour 0 ... 23: morning and noon 1, afternoon 2, evening and
 // night 3.
 int ScheduleForHour(int hour);
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 class TForm1;
 
 // One content screen of the launcher (title and menu, gallery, finale, viewer, picture
@@ -17,3 +19,5 @@ class Screen {
   protected:
     TForm1& form_;
 };
+
+}  // namespace miramu

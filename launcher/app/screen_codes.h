@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // The codes ShowScreen acts on. They are also the Tag values of the buttons, so a button's
 // release handler only passes its tag on.
 enum ScreenCode : int {
@@ -37,3 +39,5 @@ inline constexpr ScreenCode kScreenCodes[] = {
     kScreenGalleryNext,     kScreenBookNext,     kScreenJudgingShow,
     kScreenViewer,          kScreenQuit,
 };
+
+}  // namespace miramu

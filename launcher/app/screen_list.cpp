@@ -9,6 +9,8 @@
 #include "app/starter_screen.h"
 #include "app/title_screen.h"
 
+namespace miramu {
+
 std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     std::vector<std::unique_ptr<Screen>> screens;
     screens.push_back(std::make_unique<TitleScreen>(form));
@@ -21,3 +23,5 @@ std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
     screens.push_back(std::make_unique<StarterScreen>(form));
     return screens;
 }
+
+}  // namespace miramu

@@ -13,6 +13,8 @@
 #include "platform/media_player.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kTypeShow = 3;
@@ -165,3 +167,5 @@ void ShowScreen::T9Timer() {
     }
     picture.Changed();
 }
+
+}  // namespace miramu

@@ -14,6 +14,8 @@
 #include "app/screen.h"
 #include "controls/picture_holder.h"
 
+namespace miramu {
+
 class TTechPanel;
 struct TextLine;
 
@@ -77,3 +79,5 @@ class ShowScreen final : public Screen {
     // The running show's sound; its end brings the menu back.
     QString soundPath_;
 };
+
+}  // namespace miramu

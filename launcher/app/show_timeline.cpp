@@ -1,5 +1,7 @@
 #include "app/show_timeline.h"
 
+namespace miramu {
+
 int TimelineLineAt(const std::vector<std::int32_t>& times, int current, std::int64_t position) {
     const int ends = static_cast<int>(times.size());
     for (int line = current + 1; line < ends; ++line) {
@@ -7,3 +9,5 @@ int TimelineLineAt(const std::vector<std::int32_t>& times, int current, std::int
     }
     return current;
 }
+
+}  // namespace miramu

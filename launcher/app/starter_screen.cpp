@@ -10,6 +10,8 @@
 #include "platform/desktop_open.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kTypeStarter = 5;
@@ -108,3 +110,5 @@ void StarterScreen::OpenTarget(const QString& folderPart, const QString& filePar
         OpenDocument(existing);
     }
 }
+
+}  // namespace miramu

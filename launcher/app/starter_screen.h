@@ -4,6 +4,8 @@
 
 #include "app/screen.h"
 
+namespace miramu {
+
 // What "TYPEE.DAT" says: the last data line's mode and target (relative to the item
 // folder, as written). Without a data line the mode is `previousMode`, the target empty and
 // the line 0. A mode that is not a number raises DataError.
@@ -35,3 +37,5 @@ class StarterScreen final : public Screen {
     // As the data set wrote it, relative to DataFolder(); empty until a data line is read.
     QString targetPath_;
 };
+
+}  // namespace miramu

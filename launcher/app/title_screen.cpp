@@ -11,6 +11,8 @@
 #include "platform/media_player.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kSlideIntervalMs = 100;
@@ -117,3 +119,5 @@ void TitleScreen::P0MouseUp(PlainPanel*, const MouseArgs& args) {
 QString TitleScreen::PicturePath(int number) const {
     return titleFolder_ + QString::number(number) + QStringLiteral(".DAT");
 }
+
+}  // namespace miramu

@@ -9,6 +9,8 @@
 #include "app/screen.h"
 #include "controls/plain_panel.h"
 
+namespace miramu {
+
 class PictureHolder;
 
 // "TITLE.DAT": one data line `time,picture` per slide (time in ms of "TITLE.WAV"), closed
@@ -50,3 +52,5 @@ class TitleScreen final : public Screen {
     // The next slide, decoded while the current one shows; exists during the title only.
     std::unique_ptr<PictureHolder> nextPicture_;
 };
+
+}  // namespace miramu

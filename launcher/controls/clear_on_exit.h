@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // Clears a flag however the scope is left, so that a handler that fails can never leave a
 // control marked pressed, busy or dragging for good.
 class ClearOnExit {
@@ -12,3 +14,5 @@ class ClearOnExit {
   private:
     bool& flag_;
 };
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "platform/data_path.h"
 
+namespace miramu {
+
 TGifAnimation::TGifAnimation(QWidget* parent) : QWidget(parent) {
     movie_.setFormat("gif");
     movie_.setCacheMode(QMovie::CacheAll);
@@ -40,3 +42,5 @@ void TGifAnimation::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, frame);
 }
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace miramu {
+
 // A GIF animation box: shows the file's frames at its top-left corner, running while
 // Animate is on and holding the current frame while it is off. A missing or broken file
 // shows nothing.
@@ -30,3 +32,5 @@ class TGifAnimation : public QWidget {
     QMovie movie_;
     bool animate_ = false;
 };
+
+}  // namespace miramu

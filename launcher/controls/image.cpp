@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace miramu {
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     picture_.SetOnChange([this] {
         update();
@@ -23,3 +25,5 @@ void TImage::paintEvent(QPaintEvent*) {
 void TImage::ApplyAutoSize() {
     if (autoSize_ && picture_.HasGraphic()) resize(picture_.Width(), picture_.Height());
 }
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "controls/picture_holder.h"
 
+namespace miramu {
+
 // A picture on a form: paints whatever its holder holds (a bitmap or a JPEG image) at its
 // top-left corner and, with AutoSize, takes the picture's size. Also used off screen, as a
 // holder of pictures that screens copy from.
@@ -27,3 +29,5 @@ class TImage : public QWidget {
     PictureHolder picture_;
     bool autoSize_ = false;
 };
+
+}  // namespace miramu

@@ -10,6 +10,8 @@
 #include "controls/clear_on_exit.h"
 #include "platform/error_boundary.h"
 
+namespace miramu {
+
 namespace {
 
 // 32-bit arithmetic that wraps as the old code's did, without undefined behaviour.
@@ -129,3 +131,5 @@ void TJ_SlidPanel::PointerLost() {
     dragging_ = false;
     busy_ = false;
 }
+
+}  // namespace miramu

@@ -6,6 +6,8 @@
 
 #include "controls/picture_panel.h"
 
+namespace miramu {
+
 // A slider made of one picture panel: the panel is the thumb and moves horizontally in its
 // parent over a travel of MoveSpace pixels (thumb included) that starts at the origin.
 // Dragging changes Position between Min and Max and fires OnChange; setting Position from
@@ -64,3 +66,5 @@ class TJ_SlidPanel : public PicturePanel {
     bool dragging_ = false;
     bool busy_ = false;
 };
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #include "controls/picture_holder.h"
 
+namespace miramu {
+
 QImage& PictureHolder::Bitmap() {
     if (kind_ != Kind::Bitmap) {
         kind_ = Kind::Bitmap;
@@ -17,3 +19,5 @@ void PictureHolder::Set(Kind kind, QImage image) {
     image_ = std::move(image);
     Changed();
 }
+
+}  // namespace miramu

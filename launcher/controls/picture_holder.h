@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace miramu {
+
 // What a panel paints: nothing, a bitmap, or a JPEG image (which panels do not paint as a
 // picture). Whoever owns the holder is told of every change of its content.
 class PictureHolder {
@@ -41,3 +43,5 @@ class PictureHolder {
     QImage image_;
     std::function<void()> onChange_;
 };
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace miramu {
+
 PicturePanel::PicturePanel(QWidget* parent) : PlainPanel(parent) {
     picture_.SetOnChange([this] { PictureChanged(); });
 }
@@ -34,3 +36,5 @@ void PicturePanel::ApplyAutoSize() {
     const QSize size(picture_.Width(), picture_.Height());
     if (size != this->size()) resize(size);
 }
+
+}  // namespace miramu

@@ -3,6 +3,8 @@
 #include "controls/picture_holder.h"
 #include "controls/plain_panel.h"
 
+namespace miramu {
+
 // A panel that paints the bitmap of its picture holder, unscaled at its top-left corner,
 // and paints itself as a plain panel when the holder holds anything else or nothing. With
 // AutoSize it takes the size of its picture. Every change of the holder's content paints at
@@ -31,3 +33,5 @@ class PicturePanel : public PlainPanel {
     PictureHolder picture_;
     bool autoSize_ = false;
 };
+
+}  // namespace miramu

@@ -7,6 +7,8 @@
 
 #include "platform/error_boundary.h"
 
+namespace miramu {
+
 PlainPanel::PlainPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -113,3 +115,5 @@ void PlainPanel::Fire(const MouseHandler& handler, const MouseArgs& args) {
     const MouseHandler call = handler;
     RunGuarded([&] { call(this, args); });
 }
+
+}  // namespace miramu

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <functional>
 
-class PlainPanel;
 class QMouseEvent;
 class QPainter;
+
+namespace miramu {
+
+class PlainPanel;
 
 // A mouse event as the panels' handlers see it; the position is in the sender's own
 // coordinates, `button` is Qt::NoButton for a move.
@@ -87,3 +90,5 @@ class PlainPanel : public QWidget {
     bool held_ = false;
     std::uint64_t pointerLosses_ = 0;
 };
+
+}  // namespace miramu

@@ -9,6 +9,8 @@
 #include "platform/error_boundary.h"
 #include "platform/image_files.h"
 
+namespace miramu {
+
 TTechPanel::TTechPanel(QWidget* parent) : PicturePanel(parent) {}
 
 void TTechPanel::SetGifFileName(const QString& fileName) {
@@ -86,3 +88,5 @@ void TTechPanel::SetHiddenWhilePressed(bool hidden) {
             child->update();
     }
 }
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include "controls/picture_panel.h"
 
+namespace miramu {
+
 // The picture panel every screen is made of, with the launcher's button behaviour: while
 // the left button is held over it the panel hides itself (DoVisibleChange), so that the
 // pressed look drawn in the picture underneath shows through; OnClickWavePlay fires when
@@ -56,3 +58,5 @@ class TTechPanel : public PicturePanel {
     bool drawing_ = true;
     bool hiddenWhilePressed_ = false;
 };
+
+}  // namespace miramu

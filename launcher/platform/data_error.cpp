@@ -1,5 +1,7 @@
 #include "platform/data_error.h"
 
+namespace miramu {
+
 namespace {
 
 // Mended: a NUL in a data field cut the error text before the file and the line.
@@ -22,3 +24,5 @@ QString Printable(const QString& message) {
 
 DataError::DataError(const QString& message)
     : std::runtime_error(Printable(message).toStdString()), message_(QString::fromUtf8(what())) {}
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace miramu {
+
 // A fault in the data set that ends the action which met it: a text file that cannot be
 // read, a number field that is not an integer, a picture file that cannot be opened. The
 // message is what the error box shows; it names the file or the bad text. Control
@@ -17,3 +19,5 @@ class DataError : public std::runtime_error {
   private:
     QString message_;
 };
+
+}  // namespace miramu

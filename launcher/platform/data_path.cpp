@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace miramu {
+
 namespace {
 
 QString Joined(const QString& folder, const QString& name) {
@@ -55,3 +57,5 @@ bool OpenDataFile(QFile& file, const QString& path) {
     file.setFileName(resolved);
     return file.open(QIODevice::ReadOnly);
 }
+
+}  // namespace miramu

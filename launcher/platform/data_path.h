@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+namespace miramu {
+
 // Paths built from the data set are written the way the old platform took them: `\`
 // between folders and names in any letter case. Only file access resolves them; names the
 // launcher keeps in its state stay exactly as it built them.
@@ -21,3 +23,5 @@ QString ResolveDataFile(const QString& path);
 // Opens the data file for reading; false when ResolveDataFile finds none or it cannot be
 // opened.
 bool OpenDataFile(QFile& file, const QString& path);
+
+}  // namespace miramu

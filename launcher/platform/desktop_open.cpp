@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace miramu {
+
 namespace {
 
 DesktopHandler& InstalledHandler() {
@@ -67,3 +69,5 @@ DesktopHandler SetDesktopHandler(DesktopHandler handler) {
     InstalledHandler() = std::move(handler);
     return previous;
 }
+
+}  // namespace miramu

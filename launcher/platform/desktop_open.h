@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace miramu {
+
 // How the launcher hands things to the desktop: a folder shown in the file manager, a
 // document opened with its default application, a program started on its own. None of
 // them waits for what it started or tells the caller how it went.
@@ -31,3 +33,5 @@ void StartProgram(const QString& program, const QStringList& arguments,
 // handler that was installed. An empty function restores the desktop.
 using DesktopHandler = std::function<void(const DesktopCall& call)>;
 DesktopHandler SetDesktopHandler(DesktopHandler handler);
+
+}  // namespace miramu

@@ -10,6 +10,8 @@
 #include "platform/data_error.h"
 #include "platform/pointer_shape.h"
 
+namespace miramu {
+
 namespace {
 
 ErrorPresenter& InstalledPresenter() {
@@ -61,3 +63,5 @@ std::optional<QString> RunCatching(const std::function<void()>& handler) noexcep
     }
     return std::nullopt;
 }
+
+}  // namespace miramu

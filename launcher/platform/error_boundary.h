@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+namespace miramu {
+
 // The launcher's one error boundary. Every event handler and timer slot runs inside
 // RunGuarded: a DataError (or any other exception) thrown anywhere below abandons the
 // handler where it stood, shows the error box, and the program goes on. No exception
@@ -34,3 +36,5 @@ template <typename... Args>
 std::function<void(Args...)> Guarded(std::function<void(Args...)> handler) {
     return [handler = std::move(handler)](Args... args) { RunGuarded([&] { handler(args...); }); };
 }
+
+}  // namespace miramu

@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+namespace miramu {
+
 QString ProportionalGothic() {
     return QStringLiteral("ＭＳ Ｐゴシック");
 }
@@ -19,3 +21,5 @@ QFont GothicFont(const QString& family, int pixelSize, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+}  // namespace miramu

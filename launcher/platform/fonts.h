@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace miramu {
+
 // The two Gothic fonts the screens name, with the IPA Gothic fonts standing in where a
 // desktop lacks them (they share the metrics the screens were laid out with).
 QString ProportionalGothic();  // "ＭＳ Ｐゴシック"
@@ -13,3 +15,5 @@ QString FixedGothic();         // "ＭＳ ゴシック"
 void InstallFontSubstitutes();
 
 QFont GothicFont(const QString& family, int pixelSize, bool bold = false);
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include "platform/data_error.h"
 #include "platform/data_path.h"
 
+namespace miramu {
+
 namespace {
 
 QImage Opaque(const QImage& image) {
@@ -161,3 +163,5 @@ QImage DecodeJpeg(const QByteArray& bytes, const QString& fileName) {
     }
     return image;
 }
+
+}  // namespace miramu

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace miramu {
+
 // Reading the picture files of the data set. Paths are resolved as data paths. Every
 // result is an opaque 32-bit image (Format_RGB32) or a null image.
 
@@ -27,3 +29,5 @@ QImage ReadBmp(const QString& path);
 // or broken.
 QImage ReadJpeg(const QString& path);
 QImage DecodeJpeg(const QByteArray& bytes, const QString& fileName);
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace miramu {
+
 namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
@@ -56,3 +58,5 @@ void MediaAudioOutput::clear() {
 void MediaAudioOutput::setRunning(bool running) {
     if (device_ != 0) SDL_PauseAudioDevice(device_, running ? 0 : 1);
 }
+
+}  // namespace miramu

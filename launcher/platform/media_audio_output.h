@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+namespace miramu {
+
 class MediaAudioOutput {
   public:
     // Opens the device on the first call. Without a usable device available() is false
@@ -33,3 +35,5 @@ class MediaAudioOutput {
     unsigned device_ = 0;
     MediaAudioFormat format_;
 };
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace miramu {
+
 // A file that is missing or cannot be decoded: a fault of the data set like any other,
 // whose message names the file as the caller gave it.
 class MediaError : public DataError {
@@ -54,3 +56,5 @@ class MediaBackend {
     virtual std::int64_t position() const = 0;
     virtual MediaMode mode() const = 0;
 };
+
+}  // namespace miramu

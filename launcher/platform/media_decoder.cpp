@@ -14,6 +14,8 @@ extern "C" {
 #include <cstring>
 #include <stdexcept>
 
+namespace miramu {
+
 namespace {
 
 // Bounds that keep a corrupt header from making the decoder allocate without limit.
@@ -449,3 +451,5 @@ void MediaDecoder::decodeNext(MediaDecodedChunk& chunk) {
 bool MediaDecoder::atEnd() const {
     return state_->inputDone;
 }
+
+}  // namespace miramu

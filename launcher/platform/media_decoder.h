@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace miramu {
+
 struct MediaAudioFormat {
     int sampleRate = 44100;
     int channels = 2;
@@ -60,3 +62,5 @@ class MediaDecoder {
     struct State;
     std::unique_ptr<State> state_;
 };
+
+}  // namespace miramu

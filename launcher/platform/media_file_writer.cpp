@@ -15,6 +15,8 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
+namespace miramu {
+
 namespace {
 
 void check(int result, const char* what) {
@@ -213,3 +215,5 @@ void writeMediaFile(const QString& path, const MediaFileContent& content) {
         throw;
     }
 }
+
+}  // namespace miramu

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace miramu {
+
 struct MediaFileContent {
     // Pictures of one size, shown one after another; none for a sound file.
     std::vector<QImage> frames;
@@ -22,3 +24,5 @@ struct MediaFileContent {
 // The container follows the extension of `path` (".wav" or ".avi"). Throws
 // std::runtime_error and leaves no partial file behind.
 void writeMediaFile(const QString& path, const MediaFileContent& content);
+
+}  // namespace miramu

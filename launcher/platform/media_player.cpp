@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace miramu {
+
 MediaPlayer::MediaPlayer(QObject* parent)
     : MediaPlayer(std::make_unique<RealMediaBackend>(), parent) {}
 
@@ -139,3 +141,5 @@ void MediaPlayer::placeVideo() {
     videoWidget_->lower();
     videoWidget_->show();
 }
+
+}  // namespace miramu

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace miramu {
+
 class MediaVideoWidget;
 
 class MediaPlayer : public QObject {
@@ -79,3 +81,5 @@ class MediaPlayer : public QObject {
     QRect displayRect_;
     QPointer<MediaVideoWidget> videoWidget_;
 };
+
+}  // namespace miramu

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace miramu {
+
 namespace {
 using namespace std::chrono_literals;
 
@@ -249,3 +251,5 @@ std::int64_t RealMediaBackend::lockedClockMs() const {
     std::lock_guard lock(mutex_);
     return clockMs();
 }
+
+}  // namespace miramu

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+namespace miramu {
+
 class MediaAudioOutput;
 
 class RealMediaBackend final : public MediaBackend {
@@ -74,3 +76,5 @@ class RealMediaBackend final : public MediaBackend {
     std::deque<MediaVideoFrame> pending_;
     std::int64_t videoEndMs_ = 0;  // end of the last picture decoded
 };
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace miramu {
+
 MediaVideoWidget::MediaVideoWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The page's own mouse handlers keep working over the film.
@@ -27,3 +29,5 @@ void MediaVideoWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), frame_);
 }
+
+}  // namespace miramu

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace miramu {
+
 class MediaVideoWidget : public QWidget {
     Q_OBJECT
   public:
@@ -21,3 +23,5 @@ class MediaVideoWidget : public QWidget {
   private:
     QImage frame_;
 };
+
+}  // namespace miramu

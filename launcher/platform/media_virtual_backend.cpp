@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace miramu {
+
 namespace {
 QString fileKey(const QString& fileName) {
     QString key = fileName;
@@ -62,3 +64,5 @@ void VirtualMediaBackend::stopAt(std::int64_t ms) {
     mode_ = MediaMode::Stopped;
     position_ = std::clamp<std::int64_t>(ms, 0, info_.lengthMs);
 }
+
+}  // namespace miramu

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+namespace miramu {
+
 class VirtualMediaBackend final : public MediaBackend {
   public:
     void addFile(const QString& fileName, std::int64_t lengthMs, QSize videoSize = {});
@@ -35,3 +37,5 @@ class VirtualMediaBackend final : public MediaBackend {
     std::int64_t position_ = 0;
     MediaPlayCallbacks callbacks_;
 };
+
+}  // namespace miramu

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace miramu {
+
 namespace {
 
 struct PointerState {
@@ -45,3 +47,5 @@ ArrowPointer::~ArrowPointer() {
     --State().arrows;
     Apply();
 }
+
+}  // namespace miramu

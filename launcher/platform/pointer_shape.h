@@ -1,5 +1,7 @@
 #pragma once
 
+namespace miramu {
+
 // The pointer's shape over the whole application: the hourglass while the program is busy
 // with a screen change, the arrow over a box that waits for the user, which wins over the
 // hourglass for as long as the box is open; otherwise each widget's own shape.
@@ -16,3 +18,5 @@ class ArrowPointer {
     ArrowPointer(const ArrowPointer&) = delete;
     ArrowPointer& operator=(const ArrowPointer&) = delete;
 };
+
+}  // namespace miramu

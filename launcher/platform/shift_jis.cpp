@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+namespace miramu {
+
 namespace {
 
 // One conversion descriptor per thread, opened on first use and kept.
@@ -70,3 +72,5 @@ QString ShiftJisToUnicode(std::string_view text) {
     const std::string utf8 = decoder.ToUtf8(text);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+}  // namespace miramu

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace miramu {
+
 // The data set's text is Shift-JIS (code page 932). It is kept as bytes while a line is
 // taken apart, because the old readers cut fields by bytes, and converted to Unicode once
 // a field is used.
@@ -19,3 +21,5 @@ std::string_view CutShiftJis(std::string_view text, std::size_t limit);
 
 // The text converted with iconv; a byte sequence that is not Shift-JIS becomes U+FFFD.
 QString ShiftJisToUnicode(std::string_view text);
+
+}  // namespace miramu

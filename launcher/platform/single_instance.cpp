@@ -4,6 +4,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+namespace miramu {
+
 namespace {
 
 constexpr char kActivate[] = "activate\n";
@@ -72,3 +74,5 @@ void SingleInstance::AcceptConnection() {
         readRequest();
     }
 }
+
+}  // namespace miramu

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace miramu {
+
 // Only one copy of a program runs per user. The first copy holds a lock file in the user's
 // runtime folder ($XDG_RUNTIME_DIR) and listens on a local socket beside it; a later copy
 // finds the lock taken, asks the first copy through the socket to come to the front, and
@@ -47,3 +49,5 @@ class SingleInstance : public QObject {
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
 };
+
+}  // namespace miramu

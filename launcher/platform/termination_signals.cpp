@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+namespace miramu {
+
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT};
@@ -59,3 +61,5 @@ void TerminationSignals::Drain() {
     }
     emit terminationRequested();
 }
+
+}  // namespace miramu

@@ -4,6 +4,8 @@
 
 class QSocketNotifier;
 
+namespace miramu {
+
 // Turns SIGTERM and SIGINT (a desktop logout, Ctrl-C in a terminal) into a Qt signal on
 // the GUI thread, where the program can end in order: the handler itself only writes a
 // byte to a pipe, the one thing a signal handler may safely do. One instance per process.
@@ -21,3 +23,5 @@ class TerminationSignals : public QObject {
 
     QSocketNotifier* notifier_ = nullptr;
 };
+
+}  // namespace miramu

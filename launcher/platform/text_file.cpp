@@ -8,6 +8,8 @@
 #include "platform/data_path.h"
 #include "platform/shift_jis.h"
 
+namespace miramu {
+
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -99,3 +101,5 @@ std::vector<TextLine> TextFile::DataLines() const {
     }
     return data;
 }
+
+}  // namespace miramu

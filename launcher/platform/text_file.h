@@ -12,6 +12,8 @@
 
 #include "platform/data_error.h"
 
+namespace miramu {
+
 // The DataError of a number field that is not an integer, with where the field stands, so
 // that the data check can point at it.
 class NumberFieldError : public DataError {
@@ -95,3 +97,5 @@ class TextFile {
     QString fileName_;
     std::vector<TextLine> lines_;
 };
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include "platform/media_video_widget.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 const QColor kFaceColours[] = {Qt::black,  Qt::red,     Qt::green, Qt::blue,
@@ -231,3 +233,5 @@ TEST(BookText, UpperCasesAsciiLettersOnly) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(LauncherCommandLine, Switches) {
@@ -45,3 +47,5 @@ TEST(LauncherCommandLine, Switches) {
 }
 
 }  // namespace
+
+}  // namespace miramu

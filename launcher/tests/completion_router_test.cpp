@@ -10,6 +10,8 @@
 
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 struct RowFile {
@@ -161,3 +163,5 @@ TEST_F(RouterOnTheForm, MenuRows) {
 }
 
 }  // namespace
+
+}  // namespace miramu

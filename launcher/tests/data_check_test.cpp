@@ -17,6 +17,8 @@
 #include "app/global.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 // The demo data set the build writes beside the test programs, copied once for all the
@@ -287,3 +289,5 @@ TEST(DataCheckSwitches, CheckAndWatch) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -6,6 +6,8 @@
 
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(ResolveDataPath, MatchesEachComponentWithoutRegardToCase) {
@@ -40,3 +42,5 @@ TEST(ResolveDataPath, MatchesEachComponentWithoutRegardToCase) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -8,6 +8,8 @@
 #include "app/screen_codes.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr QPoint kPreviewAt(280, 80);
@@ -53,3 +55,5 @@ TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -16,6 +16,8 @@
 #include "platform/media_decoder.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kCaptionWindowWidth = 493;
@@ -92,3 +94,5 @@ TEST_F(DemoData, TheCaptionStripEndsAsItBegins) {
 }
 
 }  // namespace
+
+}  // namespace miramu

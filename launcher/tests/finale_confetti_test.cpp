@@ -10,6 +10,8 @@
 #include "app/finale_confetti.h"
 #include "app/launcher_random.h"
 
+namespace miramu {
+
 namespace {
 
 // The mask's black pixels, top row first.
@@ -135,3 +137,5 @@ TEST(ConfettiTest, RandomParticlesCoverTheirRanges) {
 }
 
 }  // namespace
+
+}  // namespace miramu

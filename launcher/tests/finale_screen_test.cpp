@@ -14,6 +14,8 @@
 #include "controls/image.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr std::int64_t kHushMs = 1000;
@@ -283,3 +285,5 @@ TEST_F(FinaleTest, AWrongChoiceOrAMissingSoundNeverStrandsTheUser) {
 }
 
 }  // namespace
+
+}  // namespace miramu

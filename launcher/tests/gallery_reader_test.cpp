@@ -7,6 +7,8 @@
 #include "platform/data_error.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 TextFile Text(const QByteArray& bytes) {
@@ -126,3 +128,5 @@ TEST(GalleryReader, ThePictureKindComesFromTheUpperCasedName) {
 }
 
 }  // namespace
+
+}  // namespace miramu

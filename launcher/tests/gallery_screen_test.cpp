@@ -8,6 +8,8 @@
 #include "controls/gif_animation.h"
 #include "gallery_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr QPoint kPictureAt(15, 64);
@@ -223,3 +225,5 @@ TEST_F(GalleryTest, TheGalleryMusicLoops) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -10,6 +10,8 @@
 #include "controls/gif_animation.h"
 #include "gallery_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr int kRowTops[] = {202, 261, 320};
@@ -269,3 +271,5 @@ TEST_F(ShowTest, AStepOfNoDurationFollowsAtTheNextPass) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -13,6 +13,8 @@
 
 #include "screen_test_support.h"
 
+namespace miramu {
+
 struct Scores {
     int s1, s2, s3;
 };
@@ -104,3 +106,5 @@ class GalleryTest : public ScreenTest {
     QRgb FaceOf(const char* button) { return PixelOf(Panel(button), {1, 1}); }
     static QRgb Rgb(QColor colour) { return colour.rgb(); }
 };
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include "controls/image.h"
 #include "gallery_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(ViewerLayout, CentresThePictureOrFillsTheScreenWithScrollBars) {
@@ -149,3 +151,5 @@ TEST_F(ViewerTest, OpensOnlyOnAPictureAndShowsTheEntryAgain) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -19,6 +19,8 @@
 #include "platform/data_error.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 bool Near(QRgb a, QRgb b, int tolerance) {
@@ -225,3 +227,5 @@ TEST(ErrorBoundary, ReportsWhateverAHandlerThrows) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -7,6 +7,8 @@
 
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(DetectItemTypes, MarkerFilesDecideEachItem) {
@@ -42,3 +44,5 @@ TEST(DetectItemTypes, MissingDataFolderGivesNoItems) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -23,6 +23,8 @@
 #include "platform/media_player.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(MainForm, AsDesigned) {
@@ -292,3 +294,5 @@ TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {
 }
 
 }  // namespace
+
+}  // namespace miramu

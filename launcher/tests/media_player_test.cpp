@@ -18,6 +18,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace miramu {
+
 namespace {
 
 constexpr int kRate = 22050;
@@ -317,3 +319,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+}  // namespace miramu

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace miramu {
+
 namespace {
 
 const QString kMusic = QStringLiteral("DATA\\MENU\\MBGM.WAV");
@@ -326,3 +328,5 @@ TEST_F(VirtualPlayerTest, FilmWidgetFollowsTheOpenFileAndTheVideoWindow) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -11,6 +11,8 @@
 #include "app/menu_screen.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 const QColor kBaseColour(0x40, 0x40, 0x40);
@@ -329,3 +331,5 @@ TEST_F(MenuTest, QuitFromTheMenuAnsweredNoResumesTheMusicAfterTheClick) {
 }
 
 }  // namespace
+
+}  // namespace miramu

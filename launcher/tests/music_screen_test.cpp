@@ -16,6 +16,8 @@
 #include "platform/error_boundary.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 constexpr std::int64_t kTrackMs = 120000;
@@ -405,3 +407,5 @@ TEST_F(MusicTest, TheThumbFollowsTracksLongerThanTwoHours) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -24,6 +24,8 @@
 #include "platform/media_virtual_backend.h"
 #include "test_support.h"
 
+namespace miramu {
+
 // Writes `image` as a one-frame GIF; pixels with alpha 0 become the transparent colour.
 // The image may hold at most 255 other colours. The frame lies at `frameAt` on a canvas of
 // `canvas` (the image's own size when empty).
@@ -158,3 +160,5 @@ class ScreenTest : public ::testing::Test {
     VirtualMediaBackend* clock_ = nullptr;
     std::unique_ptr<TForm1> form_;
 };
+
+}  // namespace miramu

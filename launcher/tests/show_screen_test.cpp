@@ -12,6 +12,8 @@
 #include "app/show_timeline.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 const QColor kPictureColours[] = {Qt::black, Qt::darkRed, Qt::darkGreen, Qt::darkBlue};
@@ -209,3 +211,5 @@ TEST_F(ShowTest, ShowWithoutLinesPlaysItsSoundOnAnEmptyPage) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -18,6 +18,8 @@
 #include "platform/media_file_writer.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 // Sets an environment variable for the life of a scope.
@@ -193,3 +195,5 @@ TEST_F(LauncherProcesses, WithoutALockTheLauncherSaysSoOnceAndRuns) {
 }
 
 }  // namespace
+
+}  // namespace miramu

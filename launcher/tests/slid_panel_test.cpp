@@ -14,6 +14,8 @@
 #include "platform/data_error.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 // The music player's position bar: a 19 x 19 thumb at top 391, travel from 118 over 325
@@ -295,3 +297,5 @@ TEST_F(SliderTest, ThumbAsWideAsItsTravelStaysAtTheOrigin) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -17,6 +17,8 @@
 #include "platform/desktop_open.h"
 #include "screen_test_support.h"
 
+namespace miramu {
+
 void PrintTo(const DesktopCall& call, std::ostream* out) {
     static const char* const kNames[] = {"ShowFolder", "OpenDocument", "StartProgram"};
     *out << kNames[static_cast<int>(call.action)] << "(" << call.path.toStdString();
@@ -219,3 +221,5 @@ TEST_F(StarterTest, DemoGameItemStartsTheBuiltGame) {
 }
 
 }  // namespace
+
+}  // namespace miramu

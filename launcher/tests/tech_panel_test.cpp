@@ -15,6 +15,8 @@
 #include "platform/data_error.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 QImage Filled(int width, int height, QColor colour) {
@@ -438,3 +440,5 @@ TEST(TechPanel, GifFileName) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Animations inside timer ticks run unpaced: tests drive time themselves.
-    SetAnimationFrameMs(0);
+    miramu::SetAnimationFrameMs(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,8 @@
 #include "app/global.h"
 #include "platform/error_boundary.h"
 
+namespace miramu {
+
 // Files made for the tests, in the fixtures folder beside this header.
 inline QString FixturePath(const char* name) {
     return QString::fromStdString((std::filesystem::path(MIRAMU_TEST_FIXTURES) / name).string());
@@ -95,3 +97,5 @@ class ClosedErrorBoxes : public QObject {
   private:
     ErrorPresenter previous_;
 };
+
+}  // namespace miramu

@@ -12,6 +12,8 @@
 #include "platform/shift_jis.h"
 #include "test_support.h"
 
+namespace miramu {
+
 namespace {
 
 TEST(TextFile, ShiftJisFixtureWithCommentsAndEmptyLines) {
@@ -228,3 +230,5 @@ TEST(ShiftJis, ConversionAndCutting) {
 }
 
 }  // namespace
+
+}  // namespace miramu

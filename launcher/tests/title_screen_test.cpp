@@ -11,6 +11,8 @@
 
 #include "screen_test_support.h"
 
+namespace miramu {
+
 namespace {
 
 const QColor kPictureColours[] = {Qt::black, Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -193,3 +195,5 @@ TEST_F(TitleTest, TitleThenLogoThenMenuByTheirSoundsOrAClick) {
 }
 
 }  // namespace
+
+}  // namespace miramu

@@ -7,7 +7,7 @@
 
 #include "game_data/character_art.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 // The figure stands on the tile at the largest scale that fits, whole pixels where the
@@ -46,4 +46,4 @@ QImage launcherIcon(int size) {
     return figureIcon(size, 1, QColor(0xd0, 0x60, 0x90), QColor(0x40, 0x10, 0x30));
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

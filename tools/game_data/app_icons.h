@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace game_data {
+namespace tools::game_data {
 
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
@@ -12,4 +12,4 @@ inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QImage gameIcon(int size);
 QImage launcherIcon(int size);
 
-}  // namespace game_data
+}  // namespace tools::game_data

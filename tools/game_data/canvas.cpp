@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace game_data {
+namespace tools::game_data {
 
 bool vanishesInGame(QRgb colour) {
     return (qRed(colour) >> 3) == 0 && (qGreen(colour) >> 2) == 0 && (qBlue(colour) >> 3) == 0;
@@ -101,4 +101,4 @@ void drawOutlinedTextCentred(QPainter& painter, double centreX, double top, cons
                      outlineWidth);
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

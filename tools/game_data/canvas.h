@@ -17,7 +17,7 @@
 
 class QPainter;
 
-namespace game_data {
+namespace tools::game_data {
 
 // The darkest grey that still shows after the game's conversion to 5-6-5 pixels.
 inline const QColor kDarkestVisible(8, 8, 8);
@@ -50,4 +50,4 @@ void drawOutlinedTextCentred(QPainter& painter, double centreX, double top, cons
                              const QFont& font, const QColor& fill, const QColor& outline,
                              double outlineWidth);
 
-}  // namespace game_data
+}  // namespace tools::game_data

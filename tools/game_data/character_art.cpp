@@ -8,7 +8,7 @@
 
 #include "game_data/canvas.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -174,4 +174,4 @@ QImage characterSprite(int character, int frame) {
     return pixelArt(rows, palette);
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-namespace game_data {
+namespace tools::game_data {
 
 constexpr int kCharacterCount = 3;
 constexpr int kWalkFrames = 3;
@@ -24,4 +24,4 @@ const CharacterLook& characterLook(int character);
 // One walk frame, 20 x 40, transparent around the figure.
 QImage characterSprite(int character, int frame);
 
-}  // namespace game_data
+}  // namespace tools::game_data

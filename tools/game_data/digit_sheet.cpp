@@ -9,7 +9,9 @@
 #include "game_data/canvas.h"
 #include "rules/sheets.h"
 
-namespace game_data {
+namespace tools::game_data {
+
+namespace sheet = zorban::sheet;
 namespace {
 
 constexpr int kBigDigitHeight = 20;
@@ -140,4 +142,4 @@ QImage drawDigitSheet() {
     return sheet;
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-namespace game_data {
+namespace tools::game_data {
 
 QImage drawDigitSheet();
 
-}  // namespace game_data
+}  // namespace tools::game_data

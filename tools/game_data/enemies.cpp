@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 const QColor kInk(24, 16, 40);
@@ -250,4 +250,4 @@ void drawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing) {
     p.restore();
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

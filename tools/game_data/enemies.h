@@ -5,10 +5,10 @@
 class QPainter;
 class QRectF;
 
-namespace game_data {
+namespace tools::game_data {
 
 enum class Enemy { Lantern, Octopus, Umbrella, Ogre, Fox };
 
 void drawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing);
 
-}  // namespace game_data
+}  // namespace tools::game_data

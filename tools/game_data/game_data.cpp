@@ -14,7 +14,7 @@
 #include "game_data/sprite_sheet.h"
 #include "game_data/stage_pictures.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,4 +84,4 @@ bool generateGameData(const fs::path& folder, int stageCount, std::string& error
            writeSounds(folder, error);
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

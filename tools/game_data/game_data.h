@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-namespace game_data {
+namespace tools::game_data {
 
 // Needs a QGuiApplication (for the fonts). `stageCount` stages, numbered from 0.
 bool generateGameData(const std::filesystem::path& folder, int stageCount, std::string& error);
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -8,6 +8,7 @@
 #include "game_data/game_data.h"
 
 int main(int argc, char** argv) {
+    using namespace tools;
     constexpr const char* kUsage = "usage: zorban-game-data FOLDER STAGE_COUNT\n";
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 2 && (first == "--help" || first == "-h")) {

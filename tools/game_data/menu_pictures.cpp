@@ -14,7 +14,7 @@
 #include "game_data/character_art.h"
 #include "game_data/patterns.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 constexpr int kRowHeight = 80;
@@ -324,4 +324,4 @@ QImage drawHighlightBars() {
     return bars;
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-namespace game_data {
+namespace tools::game_data {
 
 QImage drawTitlePicture();
 QImage drawModeSelectPicture();
@@ -13,4 +13,4 @@ QImage drawCharacterSelectPicture();
 // Two 320 x 80 frames one above the other; black inside, so the row shows through.
 QImage drawHighlightBars();
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <utility>
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 const double kSqrt3 = std::sqrt(3.0);
@@ -121,4 +121,4 @@ void fillSevenTreasures(QPainter& p, const QRectF& area, double period,
     p.restore();
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace game_data {
+namespace tools::game_data {
 
 struct PatternColours {
     QColor background;
@@ -26,4 +26,4 @@ void fillTortoiseShell(QPainter& p, const QRectF& area, double period,
 void fillSevenTreasures(QPainter& p, const QRectF& area, double period,
                         const PatternColours& colours);
 
-}  // namespace game_data
+}  // namespace tools::game_data

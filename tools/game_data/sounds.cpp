@@ -2,7 +2,7 @@
 
 #include "common/synth.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 using tools::synth::Envelope;
@@ -287,4 +287,4 @@ std::vector<Sound> synthesiseSounds() {
     };
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game_data {
+namespace tools::game_data {
 
 constexpr int kSoundRate = 22050;
 
@@ -18,4 +18,4 @@ struct Sound {
 
 std::vector<Sound> synthesiseSounds();
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -13,7 +13,9 @@
 #include "game_data/character_art.h"
 #include "rules/sheets.h"
 
-namespace game_data {
+namespace tools::game_data {
+
+namespace sheet = zorban::sheet;
 namespace {
 
 constexpr int kSheetWidth = 100;
@@ -259,4 +261,4 @@ QImage drawSpriteSheet() {
     return sheet;
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-namespace game_data {
+namespace tools::game_data {
 
 QImage drawSpriteSheet();
 
-}  // namespace game_data
+}  // namespace tools::game_data

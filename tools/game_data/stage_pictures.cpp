@@ -12,7 +12,7 @@
 #include "game_data/enemies.h"
 #include "game_data/patterns.h"
 
-namespace game_data {
+namespace tools::game_data {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -290,4 +290,4 @@ QImage drawStagePicture(int stage) {
     return picture;
 }
 
-}  // namespace game_data
+}  // namespace tools::game_data

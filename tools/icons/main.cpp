@@ -8,6 +8,7 @@
 #include "game_data/app_icons.h"
 
 int main(int argc, char** argv) {
+    using namespace tools;
     if (argc != 2) {
         std::cerr << "usage: zorban-icons FOLDER\n";
         return 2;

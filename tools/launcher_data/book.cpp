@@ -15,7 +15,10 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
+
+using miramu::MediaFileContent;
+using miramu::writeMediaFile;
 namespace {
 
 using tools::synth::finishedPcm16;
@@ -247,4 +250,4 @@ void writeBook(const std::filesystem::path& folder) {
     writeFilm(folder / "MOVIE.AVI");
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -9,7 +9,7 @@
 #include "data_files.h"
 #include "scenery.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 enum class Arrow { None, Left, Right };
@@ -85,4 +85,4 @@ QImage buttonFace(int k, bool pressed) {
     return drawFace(kFaces[k - 1], pressed);
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

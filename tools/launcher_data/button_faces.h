@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 // Sizes of the faces, as the screens' layouts leave room for them.
 inline constexpr int kWideFaceWidth = 67;   // exit, back to the menu
@@ -19,4 +19,4 @@ void writeButtonFaces(const std::filesystem::path& data);
 // which a page's background holds at the button's place.
 QImage buttonFace(int k, bool pressed);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

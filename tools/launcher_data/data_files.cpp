@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 std::string toShiftJis(const QString& text, const std::filesystem::path& path) {
@@ -65,4 +65,4 @@ QFont captionFont(int pixelSize, bool bold) {
     return font;
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

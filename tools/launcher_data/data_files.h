@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeText(const std::filesystem::path& path, const QStringList& lines);
 void writePicture(const std::filesystem::path& path, const QImage& image);
@@ -19,4 +19,4 @@ void writeDocument(const std::filesystem::path& path, const QString& text);
 // The face of the Japanese captions: the IPA Gothic fonts, which every build machine has.
 QFont captionFont(int pixelSize, bool bold = true);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

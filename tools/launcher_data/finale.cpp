@@ -11,7 +11,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 using tools::synth::finishedPcm16;
@@ -228,4 +228,4 @@ void writeFinale(const std::filesystem::path& galleryFolder) {
     writeSound(galleryFolder / "CP4.WAV", celebration());
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

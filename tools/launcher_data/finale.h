@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 // `galleryFolder` is the type A item's folder, e.g. DATA/1.
 void writeFinale(const std::filesystem::path& galleryFolder);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -18,7 +18,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 using tools::synth::finishedPcm16;
@@ -791,4 +791,4 @@ void writeGallery(const std::filesystem::path& folder) {
     writeShowSounds(folder);
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeGallery(const std::filesystem::path& folder);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

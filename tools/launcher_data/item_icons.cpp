@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 // Icons are drawn on a 100 x 100 grid scaled into the box.
@@ -119,4 +119,4 @@ void drawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor in
     painter.restore();
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

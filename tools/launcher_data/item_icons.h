@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 enum class ItemIcon { Gallery, Book, SlideShow, Music, Game, Folder };
 
 // Draws the icon to fill `box` (best square), in `ink` with a little of `accent`.
 void drawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor ink, QColor accent);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

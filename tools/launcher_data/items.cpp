@@ -7,7 +7,7 @@
 #include "music.h"
 #include "show.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeItems(const std::filesystem::path& data) {
     writeGallery(data / "1");
@@ -31,4 +31,4 @@ void writeItems(const std::filesystem::path& data) {
                                  "項目をすべて差し替えられます。\n"));
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

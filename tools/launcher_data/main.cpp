@@ -14,6 +14,7 @@
 #include "title.h"
 
 int main(int argc, char** argv) {
+    using namespace tools;
     // An option is never taken for the folder, which is replaced as a whole.
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 2 && (first == "--help" || first == "-h")) {

@@ -14,7 +14,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 constexpr int kWidth = 600;
@@ -200,4 +200,4 @@ void writeMenu(const std::filesystem::path& data) {
     writeSound(folder / "MCLICK.WAV", menuClick());
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

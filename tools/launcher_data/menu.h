@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeMenu(const std::filesystem::path& data);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

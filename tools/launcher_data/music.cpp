@@ -21,7 +21,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 using tools::synth::Mix;
@@ -521,4 +521,4 @@ void writeMusicPlayer(const std::filesystem::path& folder) {
         writeAnimation(folder / animation.file, animation);
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 // A small linear congruential generator: the same stars on every machine.
@@ -73,4 +73,4 @@ void drawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border
     painter.restore();
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QString>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 // The colour of the pages' plain areas; the button faces' corners are painted with it.
 inline const QColor kPageColour(0x1B, 0x1F, 0x3A);
@@ -25,4 +25,4 @@ void drawGlowingText(QPainter& painter, const QRect& area, const QString& text, 
 // A rounded panel: a translucent fill and a thin light border.
 void drawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

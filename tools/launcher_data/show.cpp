@@ -14,7 +14,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 using tools::synth::finishedPcm16;
@@ -176,4 +176,4 @@ void writeShow(const std::filesystem::path& folder) {
     writeSound(folder / "C.WAV", showMusic());
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeShow(const std::filesystem::path& folder);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

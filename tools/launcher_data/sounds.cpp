@@ -6,7 +6,7 @@
 #include "common/synth.h"
 #include "common/wav_writer.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 using tools::synth::finishedPcm16;
@@ -167,4 +167,4 @@ void writeSound(const std::filesystem::path& path, const Samples& samples) {
     }
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 inline constexpr int kSoundRate = 22050;
 
@@ -21,4 +21,4 @@ Samples exitClick();   // the exit button pressed
 // Throws std::runtime_error naming the file.
 void writeSound(const std::filesystem::path& path, const Samples& samples);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -12,7 +12,7 @@
 #include "scenery.h"
 #include "sounds.h"
 
-namespace launcher_data {
+namespace tools::launcher_data {
 namespace {
 
 constexpr int kWidth = 600;
@@ -162,4 +162,4 @@ void writeTitle(const std::filesystem::path& data) {
     writeSound(folder / "TITLE2.WAV", logoChime());
 }
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

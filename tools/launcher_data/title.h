@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-namespace launcher_data {
+namespace tools::launcher_data {
 
 void writeTitle(const std::filesystem::path& data);
 
-}  // namespace launcher_data
+}  // namespace tools::launcher_data

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace {
 
 using Suffixes = std::initializer_list<std::string_view>;
@@ -150,4 +150,4 @@ const std::vector<NamedCode>& namedCodes(ScriptKind kind) {
     return table(kind).list;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

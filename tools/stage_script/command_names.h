@@ -10,7 +10,7 @@
 
 #include "stage_script/script_kind.h"
 
-namespace stage_script {
+namespace tools::stage_script {
 
 // The code of a name (letter case ignored), or none.
 std::optional<int> commandCode(ScriptKind kind, std::string_view name);
@@ -27,4 +27,4 @@ struct NamedCode {
 // Every named code of a kind in code order, with a short description of its family.
 const std::vector<NamedCode>& namedCodes(ScriptKind kind);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

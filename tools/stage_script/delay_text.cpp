@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace {
 
 bool isDigit(char c) {
@@ -59,4 +59,4 @@ std::string formatDelay(int twentieths) {
     return text;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-namespace stage_script {
+namespace tools::stage_script {
 
 constexpr int kMaxDelayTwentieths = 255;
 
@@ -19,4 +19,4 @@ std::variant<int, std::string> parseDelay(std::string_view text);
 // result gives the same number back.
 std::string formatDelay(int twentieths);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -6,6 +6,7 @@
 #include "stage_script/script_tool.h"
 
 int main(int argc, char** argv) {
+    using namespace tools;
     const std::vector<std::string> args(argv + 1, argv + argc);
     return stage_script::runScriptTool(args, std::cout, std::cerr);
 }

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readWholeFile(const fs::path& path, std::string& error) {
@@ -60,4 +60,4 @@ bool writeWholeFile(const fs::path& path, std::string_view contents, std::string
     return true;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-namespace stage_script {
+namespace tools::stage_script {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error);
 
 bool writeWholeFile(const std::filesystem::path& path, std::string_view contents,
                     std::string& error);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-namespace stage_script {
+namespace tools::stage_script {
 
 std::optional<ScriptKind> kindFromExtension(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -15,4 +15,4 @@ std::optional<ScriptKind> kindFromExtension(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace stage_script {
+namespace tools::stage_script {
 
 enum class ScriptKind { Attack, Move };
 
@@ -27,4 +27,4 @@ constexpr std::string_view kindName(ScriptKind kind) {
 // ".da1" is an attack script, ".da2" a move script (any letter case); otherwise none.
 std::optional<ScriptKind> kindFromExtension(const std::filesystem::path& path);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

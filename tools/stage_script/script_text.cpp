@@ -6,7 +6,7 @@
 #include "stage_script/command_names.h"
 #include "stage_script/delay_text.h"
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace {
 
 constexpr std::string_view kMissingByte = "eof";
@@ -204,4 +204,4 @@ std::string decompileScript(std::span<const std::uint8_t> bytes, ScriptKind kind
     return text;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

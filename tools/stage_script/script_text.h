@@ -17,7 +17,7 @@
 
 #include "stage_script/script_kind.h"
 
-namespace stage_script {
+namespace tools::stage_script {
 
 struct Diagnostic {
     int line;  // counted from 1
@@ -34,4 +34,4 @@ CompiledScript compileScript(std::string_view text, ScriptKind kind);
 // Text that compiles back to exactly `bytes`, whatever they hold.
 std::string decompileScript(std::span<const std::uint8_t> bytes, ScriptKind kind);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -9,7 +9,7 @@
 #include "stage_script/script_files.h"
 #include "stage_script/script_text.h"
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace {
 
 namespace fs = std::filesystem;
@@ -136,4 +136,4 @@ int runScriptTool(const std::vector<std::string>& args, std::ostream& out, std::
     return kExitUsage;
 }
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace stage_script {
+namespace tools::stage_script {
 
 // Exit codes of the tool.
 constexpr int kExitOk = 0;
@@ -20,4 +20,4 @@ constexpr int kExitUsage = 2;
 // output file at all: an existing file of that name keeps its old contents.
 int runScriptTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace stage_script
+}  // namespace tools::stage_script

@@ -18,6 +18,8 @@
 #include "game_data/game_data.h"
 #include "stage_script/script_text.h"
 
+namespace tools {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -330,3 +332,5 @@ TEST(DemoData, GeneratorWritesTheSameBytesEveryTime) {
 }
 
 }  // namespace
+
+}  // namespace tools

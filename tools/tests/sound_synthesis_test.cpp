@@ -10,6 +10,8 @@
 #include "common/synth.h"
 #include "common/wav_writer.h"
 
+namespace tools {
+
 namespace {
 
 using tools::synth::Mix;
@@ -100,3 +102,5 @@ TEST(SynthMix, NormalizesAndClipsToSixteenBits) {
 }
 
 }  // namespace
+
+}  // namespace tools

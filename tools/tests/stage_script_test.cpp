@@ -15,7 +15,7 @@
 #include "stage_script/script_text.h"
 #include "stage_script/script_tool.h"
 
-namespace stage_script {
+namespace tools::stage_script {
 namespace {
 
 namespace fs = std::filesystem;
@@ -244,4 +244,4 @@ TEST_F(ScriptTool, RefusesWhatItCannotDo) {
 }
 
 }  // namespace
-}  // namespace stage_script
+}  // namespace tools::stage_script

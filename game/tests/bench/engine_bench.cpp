@@ -7,6 +7,8 @@
 #include "engine_test_files.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 class HeadlessScreen {
@@ -63,3 +65,5 @@ void LoadFullScreenPicture(benchmark::State& state) {
 BENCHMARK(LoadFullScreenPicture);
 
 }  // namespace
+
+}  // namespace zorban

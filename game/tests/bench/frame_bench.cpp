@@ -11,6 +11,8 @@
 #include "shell/scene_table.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 // The demo data beside the benchmark (the build writes it there), in a folder of its own.
@@ -120,3 +122,5 @@ void BM_SpriteDrawsOnly(benchmark::State& state) {
 BENCHMARK(BM_SpriteDrawsOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace zorban

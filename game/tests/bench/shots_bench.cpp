@@ -9,6 +9,8 @@
 #include "shots/shot_patterns.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 namespace {
 
 // Every slot live and standing still inside the field, so that each frame moves, tests and
@@ -50,3 +52,5 @@ void BM_LargestVolleys(benchmark::State& state) {
 BENCHMARK(BM_LargestVolleys);
 
 }  // namespace
+
+}  // namespace zorban

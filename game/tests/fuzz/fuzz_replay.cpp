@@ -4,9 +4,14 @@
 
 #include "shell/replay.h"
 
+namespace zorban {
+
 // Any text either parses into a replay whose runs are all in range, or gives a message
 // naming the line.
+}  // namespace zorban
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zorban;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto result = ParseReplay(text, "fuzz.txt");
     if (result.replay) {

@@ -4,9 +4,14 @@
 
 #include "shell/settings.h"
 
+namespace zorban {
+
 // Any text parses, with warnings that name the file and line; writing the display's values
 // into it keeps it a settings file that reads them back.
+}  // namespace zorban
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zorban;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const SettingsReading reading = ParseSettings(text, "fuzz.ini");
     for (const std::string& warning : reading.warnings)

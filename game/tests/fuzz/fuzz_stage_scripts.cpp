@@ -19,6 +19,8 @@
 #include "shots/attack_script.h"
 #include "shots/move_script.h"
 
+namespace zorban {
+
 namespace {
 
 std::filesystem::path workFolder;
@@ -64,7 +66,10 @@ void CheckInvariants() {
 
 }  // namespace
 
+}  // namespace zorban
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zorban;
     PrepareOnce();
     // The first byte splits the rest between the attack script and the move script.
     const size_t rest = size == 0 ? 0 : size - 1;

@@ -6,6 +6,7 @@
 #include "engine/wav_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zorban;
     const auto sound = ReadWav(data, size);
     if (!sound) return 0;
     if (sound->formatBlock.size() < 18) std::abort();

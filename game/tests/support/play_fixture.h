@@ -5,6 +5,8 @@
 #include "play/game_state.h"
 #include "support/test_game.h"
 
+namespace zorban {
+
 // The game started headless on a small data set, with the play state of a stage in
 // progress set by hand: no shots, no sparks, scripts closed, the player and the enemy at
 // known points. Tests then call the rule functions directly.
@@ -39,3 +41,5 @@ class PlayFixture : public ::testing::Test {
     TestDataFolder data_;
     HeadlessGame headless_{data_};
 };
+
+}  // namespace zorban

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorban {
+
 // The game's generator written out again from its recurrence (x := x * 214013 + 2531011,
 // bits 16..30), so that tests can work out expected values without the game's own source.
 class ReferenceRandom {
@@ -15,3 +17,5 @@ class ReferenceRandom {
   private:
     uint32_t state_;
 };
+
+}  // namespace zorban

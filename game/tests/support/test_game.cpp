@@ -22,6 +22,8 @@
 #include "shell/scene_table.h"
 #include "shell/start_up.h"
 
+namespace zorban {
+
 namespace {
 
 void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
@@ -246,3 +248,5 @@ void HeadlessGame::StartGame(int32_t gameMode, int32_t character) {
     moveCursor(1, character);
     Frame(platform::kInputZ);
 }
+
+}  // namespace zorban

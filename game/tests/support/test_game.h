@@ -10,6 +10,8 @@
 
 #include "platform/input.h"
 
+namespace zorban {
+
 // Test support: a small data folder written by the test, and the real game run headless
 // on it frame by frame.
 
@@ -102,3 +104,5 @@ class HeadlessGame {
     std::filesystem::path previousFolder_;
     std::vector<std::string> errors_;
 };
+
+}  // namespace zorban

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace miramu {
+
 namespace {
 
 constexpr int kSoundSeconds = 10;
@@ -76,3 +78,5 @@ void decodeWav(benchmark::State& state) {
 BENCHMARK(decodeWav)->Arg(22050)->Arg(44100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace miramu

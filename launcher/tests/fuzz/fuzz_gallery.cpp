@@ -7,6 +7,8 @@
 #include "platform/data_error.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 void Check(bool condition) {
@@ -15,7 +17,10 @@ void Check(bool condition) {
 
 }  // namespace
 
+}  // namespace miramu
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace miramu;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const TextFile file = TextFile::FromBytes(bytes, "fuzz.dat");
     GalleryEntries entries;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace miramu {
+
 namespace {
 void decodeToTheEnd(MediaDecoder& decoder) {
     MediaDecodedChunk chunk;
@@ -18,7 +20,10 @@ void decodeToTheEnd(MediaDecoder& decoder) {
 }
 }  // namespace
 
+}  // namespace miramu
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace miramu;
     try {
         MediaDecoder decoder(std::span<const std::uint8_t>(data, size));
         decoder.enableAudio({44100, 2});

@@ -6,6 +6,8 @@
 #include "platform/data_error.h"
 #include "platform/text_file.h"
 
+namespace miramu {
+
 namespace {
 
 void Check(bool condition) {
@@ -34,7 +36,10 @@ void TakeApart(const TextLine& line) {
 
 }  // namespace
 
+}  // namespace miramu
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace miramu;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const TextFile file = TextFile::FromBytes(bytes, "fuzz.dat");
     for (const TextLine& line : file.Lines()) {

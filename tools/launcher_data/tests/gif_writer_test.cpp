@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tools {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,3 +131,5 @@ TEST_F(GifWriterTest, FailuresLeaveNoFileAndNameIt) {
 }
 
 }  // namespace
+
+}  // namespace tools

@@ -9,6 +9,8 @@
 
 #include "stage_script/script_text.h"
 
+namespace tools {
+
 namespace {
 
 using stage_script::compileScript;
@@ -25,7 +27,10 @@ void requireRoundTrip(std::span<const std::uint8_t> bytes, ScriptKind kind) {
 
 }  // namespace
 
+}  // namespace tools
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tools;
     if (size == 0) return 0;
     const ScriptKind kind = data[0] % 2 == 0 ? ScriptKind::Attack : ScriptKind::Move;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
