@@ -170,7 +170,7 @@ class GifFile {
     GifFile& operator=(const GifFile&) = delete;
 
     // Closes the file; true when everything was written.
-    bool finish() {
+    bool Finish() {
         if (failed_) return false;
         int code = 0;
         const int result = EGifCloseFile(file_, &code);
@@ -183,13 +183,13 @@ class GifFile {
         return true;
     }
 
-    void putScreen(int width, int height) {
+    void PutScreen(int width, int height) {
         if (failed_) return;
         EGifSetGifVersion(file_, true);
         Check(EGifPutScreenDesc(file_, width, height, 8, 0, nullptr));
     }
 
-    void putLoopForever() {
+    void PutLoopForever() {
         if (failed_) return;
         static const GifByteType kApplication[] = {'N', 'E', 'T', 'S', 'C', 'A',
                                                    'P', 'E', '2', '.', '0'};
@@ -200,7 +200,7 @@ class GifFile {
         Check(EGifPutExtensionTrailer(file_));
     }
 
-    void putDelay(int delayMs) {
+    void PutDelay(int delayMs) {
         if (failed_) return;
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
@@ -211,7 +211,7 @@ class GifFile {
         Check(EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
     }
 
-    void putImage(const QImage& image) {
+    void PutImage(const QImage& image) {
         if (failed_) return;
         Palette palette = MakePalette(image);
         ColorMapObject* map = MakeColourMap(palette.colours);
@@ -242,14 +242,14 @@ class GifFile {
 
 }  // namespace
 
-bool writeGif(const std::filesystem::path& path, const QImage& image, std::string& error) {
+bool WriteGif(const std::filesystem::path& path, const QImage& image, std::string& error) {
     GifFile file(path, error);
-    file.putScreen(image.width(), image.height());
-    file.putImage(image);
-    return file.finish();
+    file.PutScreen(image.width(), image.height());
+    file.PutImage(image);
+    return file.Finish();
 }
 
-bool writeGifAnimation(const std::filesystem::path& path, std::span<const GifFrame> frames,
+bool WriteGifAnimation(const std::filesystem::path& path, std::span<const GifFrame> frames,
                        std::string& error) {
     if (frames.empty()) {
         error = path.string() + ": an animation needs at least one frame";
@@ -263,13 +263,13 @@ bool writeGifAnimation(const std::filesystem::path& path, std::span<const GifFra
         }
     }
     GifFile file(path, error);
-    file.putScreen(size.width(), size.height());
-    file.putLoopForever();
+    file.PutScreen(size.width(), size.height());
+    file.PutLoopForever();
     for (const GifFrame& frame : frames) {
-        file.putDelay(frame.delayMs);
-        file.putImage(frame.image);
+        file.PutDelay(frame.delayMs);
+        file.PutImage(frame.image);
     }
-    return file.finish();
+    return file.Finish();
 }
 
 }  // namespace tools

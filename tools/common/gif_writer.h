@@ -17,10 +17,10 @@ struct GifFrame {
 };
 
 // A still picture. On failure returns false with a message in `error` and leaves no file.
-bool writeGif(const std::filesystem::path& path, const QImage& image, std::string& error);
+bool WriteGif(const std::filesystem::path& path, const QImage& image, std::string& error);
 
 // An animation that loops for ever; every frame has the size of the first.
-bool writeGifAnimation(const std::filesystem::path& path, std::span<const GifFrame> frames,
+bool WriteGifAnimation(const std::filesystem::path& path, std::span<const GifFrame> frames,
                        std::string& error);
 
 }  // namespace tools

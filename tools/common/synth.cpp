@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double envelopeLevel(const Envelope& env, double held, double t) {
+double EnvelopeLevel(const Envelope& env, double held, double t) {
     auto heldLevel = [&env](double u) {
         if (u < env.attack) return u / env.attack;
         u -= env.attack;
@@ -22,7 +22,7 @@ double envelopeLevel(const Envelope& env, double held, double t) {
     return fade > 0.0 ? heldLevel(held) * fade : 0.0;
 }
 
-double periodicWave(Waveform waveform, double phase, double pulseWidth) {
+double PeriodicWave(Waveform waveform, double phase, double pulseWidth) {
     switch (waveform) {
         case Waveform::Sine:
             return std::sin(kTwoPi * phase);
@@ -40,7 +40,7 @@ double periodicWave(Waveform waveform, double phase, double pulseWidth) {
 
 }  // namespace
 
-double noteFrequency(double midiNote) {
+double NoteFrequency(double midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
 }
 
@@ -49,12 +49,12 @@ Mix::Mix(int sampleRate, double seconds, bool looped)
       looped_(looped),
       samples_(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
 
-float Mix::nextNoise() {
+float Mix::NextNoise() {
     noiseState_ = noiseState_ * 1664525u + 1013904223u;
     return static_cast<float>(noiseState_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
 }
 
-void Mix::accumulate(std::size_t index, float value) {
+void Mix::Accumulate(std::size_t index, float value) {
     if (index >= samples_.size()) {
         if (!looped_ || samples_.empty()) return;
         index %= samples_.size();
@@ -62,7 +62,7 @@ void Mix::accumulate(std::size_t index, float value) {
     samples_[index] += value;
 }
 
-void Mix::add(const Tone& tone, double startSeconds) {
+void Mix::Add(const Tone& tone, double startSeconds) {
     const double rate = sampleRate_;
     const std::size_t start =
         static_cast<std::size_t>(std::lround(std::max(0.0, startSeconds) * rate));
@@ -74,7 +74,7 @@ void Mix::add(const Tone& tone, double startSeconds) {
 
     double phase = 0.0;
     double filtered = 0.0;
-    double noiseValue = nextNoise();
+    double noiseValue = NextNoise();
     for (std::size_t n = 0; n < length; ++n) {
         const double t = static_cast<double>(n) / rate;
         const double progress = tone.duration > 0.0 ? std::min(1.0, t / tone.duration) : 1.0;
@@ -86,19 +86,19 @@ void Mix::add(const Tone& tone, double startSeconds) {
         phase += frequency / rate;
         double raw;
         if (tone.waveform == Waveform::Noise) {
-            if (phase >= 1.0) noiseValue = nextNoise();
+            if (phase >= 1.0) noiseValue = NextNoise();
             raw = noiseValue;
         } else {
-            raw = periodicWave(tone.waveform, phase - std::floor(phase), tone.pulseWidth);
+            raw = PeriodicWave(tone.waveform, phase - std::floor(phase), tone.pulseWidth);
         }
         phase -= std::floor(phase);
         filtered += filterGain * (raw - filtered);
-        const double level = envelopeLevel(tone.envelope, tone.duration, t);
-        accumulate(start + n, static_cast<float>(filtered * level * tone.volume));
+        const double level = EnvelopeLevel(tone.envelope, tone.duration, t);
+        Accumulate(start + n, static_cast<float>(filtered * level * tone.volume));
     }
 }
 
-void Mix::echo(double delaySeconds, double feedback) {
+void Mix::Echo(double delaySeconds, double feedback) {
     const std::size_t delay = static_cast<std::size_t>(std::lround(delaySeconds * sampleRate_));
     if (delay == 0 || samples_.empty() || feedback <= 0.0) return;
     const std::vector<float> dry = samples_;
@@ -106,12 +106,12 @@ void Mix::echo(double delaySeconds, double feedback) {
     for (std::size_t shift = delay; gain > 0.01; shift += delay, gain *= feedback) {
         if (!looped_ && shift >= dry.size()) break;
         for (std::size_t i = 0; i < dry.size(); ++i) {
-            accumulate(i + shift, static_cast<float>(dry[i] * gain));
+            Accumulate(i + shift, static_cast<float>(dry[i] * gain));
         }
     }
 }
 
-void Mix::normalize(double peak) {
+void Mix::Normalize(double peak) {
     float loudest = 0.0f;
     for (float s : samples_)
         loudest = std::max(loudest, std::abs(s));
@@ -121,7 +121,7 @@ void Mix::normalize(double peak) {
         s *= scale;
 }
 
-std::vector<std::int16_t> Mix::toPcm16() const {
+std::vector<std::int16_t> Mix::ToPcm16() const {
     std::vector<std::int16_t> pcm(samples_.size());
     std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float s) {
         const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
@@ -130,17 +130,17 @@ std::vector<std::int16_t> Mix::toPcm16() const {
     return pcm;
 }
 
-void playNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice) {
+void PlayNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice) {
     for (const Note& note : notes) {
-        voice.frequency = noteFrequency(note.midi);
+        voice.frequency = NoteFrequency(note.midi);
         voice.duration = note.beats * secondsPerBeat * 0.9;
-        mix.add(voice, note.beat * secondsPerBeat);
+        mix.Add(voice, note.beat * secondsPerBeat);
     }
 }
 
-std::vector<std::int16_t> finishedPcm16(Mix& mix, double peak) {
-    mix.normalize(peak);
-    return mix.toPcm16();
+std::vector<std::int16_t> FinishedPcm16(Mix& mix, double peak) {
+    mix.Normalize(peak);
+    return mix.ToPcm16();
 }
 
 }  // namespace tools::synth

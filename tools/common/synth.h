@@ -34,7 +34,7 @@ struct Tone {
 };
 
 // Equal temperament, MIDI numbering: 69 is A4 = 440 Hz, 60 is middle C.
-double noteFrequency(double midiNote);
+double NoteFrequency(double midiNote);
 
 class Mix {
   public:
@@ -42,20 +42,20 @@ class Mix {
     // played over and over has no break; otherwise the tail past the end is cut.
     Mix(int sampleRate, double seconds, bool looped = false);
 
-    int sampleRate() const { return sampleRate_; }
-    std::span<const float> samples() const { return samples_; }
+    int SampleRate() const { return sampleRate_; }
+    std::span<const float> Samples() const { return samples_; }
 
-    void add(const Tone& tone, double startSeconds);
+    void Add(const Tone& tone, double startSeconds);
     // Repeats of the whole mix `delaySeconds` apart, each `feedback` times the previous.
-    void echo(double delaySeconds, double feedback);
+    void Echo(double delaySeconds, double feedback);
     // Scales the mix so that its loudest sample is `peak` (1 = full scale).
-    void normalize(double peak);
+    void Normalize(double peak);
     // 16-bit samples; anything beyond full scale is clipped.
-    std::vector<std::int16_t> toPcm16() const;
+    std::vector<std::int16_t> ToPcm16() const;
 
   private:
-    float nextNoise();
-    void accumulate(std::size_t index, float value);
+    float NextNoise();
+    void Accumulate(std::size_t index, float value);
 
     int sampleRate_;
     bool looped_;
@@ -72,9 +72,9 @@ struct Note {
 
 // Plays the notes with `voice` at their pitches, each held for 90 % of its length so that
 // repeated notes stay apart.
-void playNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice);
+void PlayNotes(Mix& mix, const std::vector<Note>& notes, double secondsPerBeat, Tone voice);
 
 // The finished sound: the mix scaled to `peak`, as 16-bit samples.
-std::vector<std::int16_t> finishedPcm16(Mix& mix, double peak);
+std::vector<std::int16_t> FinishedPcm16(Mix& mix, double peak);
 
 }  // namespace tools::synth

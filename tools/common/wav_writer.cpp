@@ -7,24 +7,24 @@
 namespace tools {
 namespace {
 
-void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeWav(std::span<const std::int16_t> samples, PcmFormat format) {
+std::vector<std::uint8_t> EncodeWav(std::span<const std::int16_t> samples, PcmFormat format) {
     if (format.channels < 1 || format.sampleRate < 1 ||
         samples.size() % static_cast<std::size_t>(format.channels) != 0) {
         throw std::invalid_argument("encodeWav: bad format or a partial sample frame");
@@ -33,27 +33,27 @@ std::vector<std::uint8_t> encodeWav(std::span<const std::int16_t> samples, PcmFo
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    putTag(out, "RIFF");
-    put32(out, 36 + dataBytes);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, static_cast<std::uint32_t>(format.channels));
-    put32(out, static_cast<std::uint32_t>(format.sampleRate));
-    put32(out, static_cast<std::uint32_t>(format.sampleRate) * blockAlign);
-    put16(out, blockAlign);
-    put16(out, 16);
-    putTag(out, "data");
-    put32(out, dataBytes);
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, static_cast<std::uint32_t>(format.channels));
+    Put32(out, static_cast<std::uint32_t>(format.sampleRate));
+    Put32(out, static_cast<std::uint32_t>(format.sampleRate) * blockAlign);
+    Put16(out, blockAlign);
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
     for (std::int16_t sample : samples)
-        put16(out, static_cast<std::uint16_t>(sample));
+        Put16(out, static_cast<std::uint16_t>(sample));
     return out;
 }
 
-bool writeWav(const std::filesystem::path& path, std::span<const std::int16_t> samples,
+bool WriteWav(const std::filesystem::path& path, std::span<const std::int16_t> samples,
               PcmFormat format, std::string& error) {
-    const std::vector<std::uint8_t> image = encodeWav(samples, format);
+    const std::vector<std::uint8_t> image = EncodeWav(samples, format);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(image.data()),
                static_cast<std::streamsize>(image.size()));

@@ -16,11 +16,11 @@ struct PcmFormat {
 };
 
 // The complete file image. The sample count must be a whole number of frames.
-std::vector<std::uint8_t> encodeWav(std::span<const std::int16_t> samples, PcmFormat format);
+std::vector<std::uint8_t> EncodeWav(std::span<const std::int16_t> samples, PcmFormat format);
 
 // Writes the file; on failure returns false with a message in `error`, and leaves no
 // partial file behind.
-bool writeWav(const std::filesystem::path& path, std::span<const std::int16_t> samples,
+bool WriteWav(const std::filesystem::path& path, std::span<const std::int16_t> samples,
               PcmFormat format, std::string& error);
 
 }  // namespace tools

@@ -12,7 +12,7 @@ namespace {
 
 // The figure stands on the tile at the largest scale that fits, whole pixels where the
 // size allows, so that the pixel art stays crisp.
-QImage figureIcon(int size, int character, QColor top, QColor bottom) {
+QImage FigureIcon(int size, int character, QColor top, QColor bottom) {
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -25,7 +25,7 @@ QImage figureIcon(int size, int character, QColor top, QColor bottom) {
     shade.setColorAt(1, bottom);
     painter.fillPath(tile, shade);
 
-    const QImage sprite = characterSprite(character, 0);
+    const QImage sprite = CharacterSprite(character, 0);
     const qreal room = size * 0.86;
     const qreal fit = std::min(room / sprite.width(), room / sprite.height());
     const qreal scale = fit >= 1 ? static_cast<int>(fit) : fit;
@@ -38,12 +38,12 @@ QImage figureIcon(int size, int character, QColor top, QColor bottom) {
 
 }  // namespace
 
-QImage gameIcon(int size) {
-    return figureIcon(size, 0, QColor(0x20, 0x28, 0x60), QColor(0x05, 0x05, 0x18));
+QImage GameIcon(int size) {
+    return FigureIcon(size, 0, QColor(0x20, 0x28, 0x60), QColor(0x05, 0x05, 0x18));
 }
 
-QImage launcherIcon(int size) {
-    return figureIcon(size, 1, QColor(0xd0, 0x60, 0x90), QColor(0x40, 0x10, 0x30));
+QImage LauncherIcon(int size) {
+    return FigureIcon(size, 1, QColor(0xd0, 0x60, 0x90), QColor(0x40, 0x10, 0x30));
 }
 
 }  // namespace tools::game_data

@@ -9,7 +9,7 @@ namespace tools::game_data {
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // `size` x `size`, transparent outside the tile.
-QImage gameIcon(int size);
-QImage launcherIcon(int size);
+QImage GameIcon(int size);
+QImage LauncherIcon(int size);
 
 }  // namespace tools::game_data

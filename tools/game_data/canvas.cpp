@@ -6,17 +6,17 @@
 
 namespace tools::game_data {
 
-bool vanishesInGame(QRgb colour) {
+bool VanishesInGame(QRgb colour) {
     return (qRed(colour) >> 3) == 0 && (qGreen(colour) >> 2) == 0 && (qBlue(colour) >> 3) == 0;
 }
 
-QImage newCanvas(int width, int height) {
+QImage NewCanvas(int width, int height) {
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     return canvas;
 }
 
-QImage flattenForColourKey(const QImage& canvas) {
+QImage FlattenForColourKey(const QImage& canvas) {
     const QImage source = canvas.convertToFormat(QImage::Format_ARGB32);
     QImage flat(source.size(), QImage::Format_RGB32);
     for (int y = 0; y < source.height(); ++y) {
@@ -26,7 +26,7 @@ QImage flattenForColourKey(const QImage& canvas) {
             const QRgb pixel = in[x];
             if (qAlpha(pixel) < 128) {
                 out[x] = qRgb(0, 0, 0);
-            } else if (vanishesInGame(pixel)) {
+            } else if (VanishesInGame(pixel)) {
                 out[x] = kDarkestVisible.rgb();
             } else {
                 out[x] = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
@@ -36,8 +36,8 @@ QImage flattenForColourKey(const QImage& canvas) {
     return flat;
 }
 
-bool saveGamePicture(const QImage& canvas, const std::filesystem::path& path, std::string& error) {
-    const QImage flat = flattenForColourKey(canvas);
+bool SaveGamePicture(const QImage& canvas, const std::filesystem::path& path, std::string& error) {
+    const QImage flat = FlattenForColourKey(canvas);
     if (!flat.save(QString::fromStdString(path.string()), "BMP")) {
         error = "cannot write " + path.string();
         return false;
@@ -45,11 +45,11 @@ bool saveGamePicture(const QImage& canvas, const std::filesystem::path& path, st
     return true;
 }
 
-QImage pixelArt(const std::vector<std::string>& rows, const Palette& palette) {
+QImage PixelArt(const std::vector<std::string>& rows, const Palette& palette) {
     int width = 0;
     for (const std::string& row : rows)
         width = std::max(width, static_cast<int>(row.size()));
-    QImage art = newCanvas(width, static_cast<int>(rows.size()));
+    QImage art = NewCanvas(width, static_cast<int>(rows.size()));
     int y = 0;
     for (const std::string& row : rows) {
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
@@ -62,7 +62,7 @@ QImage pixelArt(const std::vector<std::string>& rows, const Palette& palette) {
     return art;
 }
 
-QFont gothicFont(int pixelSize, bool bold) {
+QFont GothicFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -70,15 +70,15 @@ QFont gothicFont(int pixelSize, bool bold) {
     return font;
 }
 
-QFont fittedGothicFont(const QString& text, double width, int pixelSize, bool bold) {
-    QFont font = gothicFont(pixelSize, bold);
+QFont FittedGothicFont(const QString& text, double width, int pixelSize, bool bold) {
+    QFont font = GothicFont(pixelSize, bold);
     while (pixelSize > 6 && QFontMetricsF(font).horizontalAdvance(text) > width) {
-        font = gothicFont(--pixelSize, bold);
+        font = GothicFont(--pixelSize, bold);
     }
     return font;
 }
 
-void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font,
+void DrawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font,
                       const QColor& fill, const QColor& outline, double outlineWidth) {
     const QFontMetricsF metrics(font);
     QPainterPath path;
@@ -93,11 +93,11 @@ void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, c
     painter.restore();
 }
 
-void drawOutlinedTextCentred(QPainter& painter, double centreX, double top, const QString& text,
+void DrawOutlinedTextCentred(QPainter& painter, double centreX, double top, const QString& text,
                              const QFont& font, const QColor& fill, const QColor& outline,
                              double outlineWidth) {
     const double width = QFontMetricsF(font).horizontalAdvance(text);
-    drawOutlinedText(painter, QPointF(centreX - width / 2, top), text, font, fill, outline,
+    DrawOutlinedText(painter, QPointF(centreX - width / 2, top), text, font, fill, outline,
                      outlineWidth);
 }
 

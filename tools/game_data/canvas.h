@@ -23,30 +23,30 @@ namespace tools::game_data {
 inline const QColor kDarkestVisible(8, 8, 8);
 
 // True when the colour becomes the (transparent) black of the game's pixels.
-bool vanishesInGame(QRgb colour);
+bool VanishesInGame(QRgb colour);
 
-QImage newCanvas(int width, int height);
-QImage flattenForColourKey(const QImage& canvas);
+QImage NewCanvas(int width, int height);
+QImage FlattenForColourKey(const QImage& canvas);
 // Flattens and writes a 24-bit BMP.
-bool saveGamePicture(const QImage& canvas, const std::filesystem::path& path, std::string& error);
+bool SaveGamePicture(const QImage& canvas, const std::filesystem::path& path, std::string& error);
 
 // Pixel art: one string per row, one character per pixel, looked up in the palette;
 // characters missing from it (such as '.') stay transparent.
 using Palette = std::vector<std::pair<char, QColor>>;
-QImage pixelArt(const std::vector<std::string>& rows, const Palette& palette);
+QImage PixelArt(const std::vector<std::string>& rows, const Palette& palette);
 
 // The Japanese Gothic face that the captions use, at a pixel size.
-QFont gothicFont(int pixelSize, bool bold = false);
+QFont GothicFont(int pixelSize, bool bold = false);
 
 // The largest Gothic face, at most `pixelSize`, in which `text` is at most `width` wide.
-QFont fittedGothicFont(const QString& text, double width, int pixelSize, bool bold = false);
+QFont FittedGothicFont(const QString& text, double width, int pixelSize, bool bold = false);
 
 // Text with an outline around every glyph, its box's top-left at `topLeft` baseline-free:
 // the text is placed so that its ascent starts at topLeft.y().
-void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font,
+void DrawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font,
                       const QColor& fill, const QColor& outline, double outlineWidth);
 // The same, centred horizontally on `centreX`.
-void drawOutlinedTextCentred(QPainter& painter, double centreX, double top, const QString& text,
+void DrawOutlinedTextCentred(QPainter& painter, double centreX, double top, const QString& text,
                              const QFont& font, const QColor& fill, const QColor& outline,
                              double outlineWidth);
 

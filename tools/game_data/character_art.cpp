@@ -14,7 +14,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // Rows given as their left half; the right half mirrors it.
-Rows mirrored(std::initializer_list<std::string_view> halves) {
+Rows Mirrored(std::initializer_list<std::string_view> halves) {
     Rows rows;
     for (std::string_view half : halves) {
         std::string row(half);
@@ -25,8 +25,8 @@ Rows mirrored(std::initializer_list<std::string_view> halves) {
 }
 
 // The figure below the head, shared by all three; the palette dresses it.
-const Rows& bodyRows() {
-    static const Rows rows = mirrored({
+const Rows& BodyRows() {
+    static const Rows rows = Mirrored({
         ".......OSS",
         ".....OOWWW",
         "....OCCWWC",
@@ -49,9 +49,9 @@ const Rows& bodyRows() {
     return rows;
 }
 
-const Rows& legRows(int frame) {
+const Rows& LegRows(int frame) {
     static const std::array<Rows, kWalkFrames> frames = {
-        mirrored({"......OLLO", "......OLLO", "......OLLO", "......OLLO", "......OFFO",
+        Mirrored({"......OLLO", "......OLLO", "......OLLO", "......OLLO", "......OFFO",
                   ".....OFFFO", ".....OOOOO"}),
         Rows{"......OLLOOLLO......", "......OLLOOLLO......", "......OFFOOLLO......",
              ".....OFFFOOLLO......", ".....OOOOOOLLO......", "..........OFFFO.....",
@@ -74,7 +74,7 @@ const Palette kSharedColours = {
     {'J', QColor(255, 255, 255)}, {'j', QColor(255, 190, 230)},
 };
 
-const CharacterArt& characterArt(int character) {
+const CharacterArt& ArtOf(int character) {
     static const std::array<CharacterArt, kCharacterCount> art = {{
         // A shrine maiden with twin tails and red ribbons.
         {Rows{"....................", ".......OOOOOO.......", ".....OOHHHHHHOO.....",
@@ -142,7 +142,7 @@ const CharacterArt& characterArt(int character) {
 
 }  // namespace
 
-const CharacterLook& characterLook(int character) {
+const CharacterLook& LookOf(int character) {
     static const std::array<CharacterLook, kCharacterCount> looks = {{
         {QStringLiteral("TERUNA"), QStringLiteral("テルナ"), QColor(230, 50, 90),
          QColor(255, 170, 200)},
@@ -154,10 +154,10 @@ const CharacterLook& characterLook(int character) {
     return looks[static_cast<std::size_t>(character)];
 }
 
-QImage characterSprite(int character, int frame) {
-    const CharacterArt& art = characterArt(character);
+QImage CharacterSprite(int character, int frame) {
+    const CharacterArt& art = ArtOf(character);
     Rows rows = art.head;
-    const Rows& body = bodyRows();
+    const Rows& body = BodyRows();
     const std::size_t bodyStart = rows.size();
     rows.insert(rows.end(), body.begin(), body.end());
     for (std::size_t i = 0; i < art.overlay.size(); ++i) {
@@ -166,12 +166,12 @@ QImage characterSprite(int character, int frame) {
             if (art.overlay[i][x] != '.') row[x] = art.overlay[i][x];
         }
     }
-    const Rows& legs = legRows(frame);
+    const Rows& legs = LegRows(frame);
     rows.insert(rows.end(), legs.begin(), legs.end());
 
     Palette palette = kSharedColours;
     palette.insert(palette.end(), art.palette.begin(), art.palette.end());
-    return pixelArt(rows, palette);
+    return PixelArt(rows, palette);
 }
 
 }  // namespace tools::game_data

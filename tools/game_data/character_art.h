@@ -19,9 +19,9 @@ struct CharacterLook {
     QColor light;
 };
 
-const CharacterLook& characterLook(int character);
+const CharacterLook& LookOf(int character);
 
 // One walk frame, 20 x 40, transparent around the figure.
-QImage characterSprite(int character, int frame);
+QImage CharacterSprite(int character, int frame);
 
 }  // namespace tools::game_data

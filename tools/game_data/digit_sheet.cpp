@@ -26,7 +26,7 @@ const QColor kUnlit(58, 46, 74);
 constexpr std::array<std::string_view, 10> kSegments = {
     "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
 
-void drawSegmentDigit(QPainter& p, int left, int top, int digit) {
+void DrawSegmentDigit(QPainter& p, int left, int top, int digit) {
     constexpr int w = 12, h = 16, t = 2;
     const struct {
         char name;
@@ -46,7 +46,7 @@ void drawSegmentDigit(QPainter& p, int left, int top, int digit) {
     }
 }
 
-void drawBigDigits(QPainter& p) {
+void DrawBigDigits(QPainter& p) {
     for (int d = 0; d < 10; ++d) {
         const int top = d * kBigDigitHeight;
         QLinearGradient plate(0, top, 0, top + kBigDigitHeight);
@@ -57,7 +57,7 @@ void drawBigDigits(QPainter& p) {
         p.fillRect(QRect(0, top + kBigDigitHeight - 1, 40, 1), QColor(12, 10, 28));
         p.fillRect(QRect(2, top + 3, 2, 14), QColor(90, 200, 255));
         p.fillRect(QRect(36, top + 3, 2, 14), QColor(90, 200, 255));
-        drawSegmentDigit(p, 14, top + 2, d);
+        DrawSegmentDigit(p, 14, top + 2, d);
     }
 }
 
@@ -79,7 +79,7 @@ constexpr Glyph kGlyphs[] = {
     {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
 };
 
-void drawTinyText(QImage& image, int left, int top, std::string_view text, const QColor& colour) {
+void DrawTinyText(QImage& image, int left, int top, std::string_view text, const QColor& colour) {
     for (char c : text) {
         for (const Glyph& glyph : kGlyphs) {
             if (glyph.name != c) continue;
@@ -98,7 +98,7 @@ void drawTinyText(QImage& image, int left, int top, std::string_view text, const
 
 // The plate behind the small counters: enemy hit points, lives, frame rate and combo,
 // top to bottom, each a row of six digits on the left and its tag on the right.
-void drawCounterPlate(QImage& sheet) {
+void DrawCounterPlate(QImage& sheet) {
     {
         QPainter p(&sheet);
         QLinearGradient plate(0, kPlateTop, 0, kPlateTop + 40);
@@ -118,27 +118,27 @@ void drawCounterPlate(QImage& sheet) {
                 {"FPS", QColor(160, 230, 160)},
                 {"CMB", QColor(255, 210, 100)}};
     for (int row = 0; row < 4; ++row) {
-        drawTinyText(sheet, 26, kPlateTop + 5 + 10 * row, rows[row].tag, rows[row].colour);
+        DrawTinyText(sheet, 26, kPlateTop + 5 + 10 * row, rows[row].tag, rows[row].colour);
     }
 }
 
-void drawSmallDigits(QImage& sheet) {
+void DrawSmallDigits(QImage& sheet) {
     for (int d = 0; d < 10; ++d) {
-        drawTinyText(sheet, 4 * d, kSmallDigitTop, std::string(1, static_cast<char>('0' + d)),
+        DrawTinyText(sheet, 4 * d, kSmallDigitTop, std::string(1, static_cast<char>('0' + d)),
                      QColor(225, 250, 255));
     }
 }
 
 }  // namespace
 
-QImage drawDigitSheet() {
-    QImage sheet = newCanvas(40, kSmallDigitTop + 5);
+QImage DrawDigitSheet() {
+    QImage sheet = NewCanvas(40, kSmallDigitTop + 5);
     {
         QPainter p(&sheet);
-        drawBigDigits(p);
+        DrawBigDigits(p);
     }
-    drawCounterPlate(sheet);
-    drawSmallDigits(sheet);
+    DrawCounterPlate(sheet);
+    DrawSmallDigits(sheet);
     return sheet;
 }
 

@@ -6,6 +6,6 @@
 
 namespace tools::game_data {
 
-QImage drawDigitSheet();
+QImage DrawDigitSheet();
 
 }  // namespace tools::game_data

@@ -12,7 +12,7 @@ namespace {
 
 const QColor kInk(24, 16, 40);
 
-void drawEye(QPainter& p, QPointF centre, double radius, bool firing, const QColor& iris) {
+void DrawEye(QPainter& p, QPointF centre, double radius, bool firing, const QColor& iris) {
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(255, 252, 240));
     p.drawEllipse(centre, radius, radius * (firing ? 1.1 : 0.8));
@@ -25,7 +25,7 @@ void drawEye(QPainter& p, QPointF centre, double radius, bool firing, const QCol
     p.drawEllipse(centre + QPointF(-radius * 0.25, -radius * 0.25), radius * 0.13, radius * 0.13);
 }
 
-void drawFlame(QPainter& p, QPointF base, double height, const QColor& outer, const QColor& inner) {
+void DrawFlame(QPainter& p, QPointF base, double height, const QColor& outer, const QColor& inner) {
     auto flame = [&](double h, double w) {
         QPainterPath path;
         path.moveTo(base + QPointF(0, -h));
@@ -40,7 +40,7 @@ void drawFlame(QPainter& p, QPointF base, double height, const QColor& outer, co
 }
 
 // A paper lantern come alive: ribbed, one great eye, a long tongue.
-void drawLantern(QPainter& p, QPointF c, bool firing) {
+void DrawLantern(QPainter& p, QPointF c, bool firing) {
     const QRectF body(c.x() - 19, c.y() - 20, 38, 42);
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(60, 40, 40));
@@ -67,15 +67,15 @@ void drawLantern(QPainter& p, QPointF c, bool firing) {
     tongue.moveTo(c + QPointF(-3, 6));
     tongue.cubicTo(c + QPointF(-4, 18), c + QPointF(6, firing ? 26 : 20), c + QPointF(5, 7));
     p.drawPath(tongue);
-    drawEye(p, c + QPointF(0, -8), 9, firing, QColor(240, 160, 30));
+    DrawEye(p, c + QPointF(0, -8), 9, firing, QColor(240, 160, 30));
     if (firing) {
-        drawFlame(p, c + QPointF(-22, -12), 14, QColor(80, 160, 255), QColor(220, 250, 255));
-        drawFlame(p, c + QPointF(22, -12), 14, QColor(80, 160, 255), QColor(220, 250, 255));
+        DrawFlame(p, c + QPointF(-22, -12), 14, QColor(80, 160, 255), QColor(220, 250, 255));
+        DrawFlame(p, c + QPointF(22, -12), 14, QColor(80, 160, 255), QColor(220, 250, 255));
     }
 }
 
 // An octopus with a twisted headband, spreading its arms.
-void drawOctopus(QPainter& p, QPointF c, bool firing) {
+void DrawOctopus(QPainter& p, QPointF c, bool firing) {
     const QColor skin = firing ? QColor(255, 90, 70) : QColor(230, 90, 80);
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(skin.darker(115));
@@ -102,15 +102,15 @@ void drawOctopus(QPainter& p, QPointF c, bool firing) {
     for (double x = -15; x <= 15; x += 5) {
         p.drawLine(c + QPointF(x, -11), c + QPointF(x + 3, -7));
     }
-    drawEye(p, c + QPointF(-7, 0), 5, firing, QColor(40, 40, 40));
-    drawEye(p, c + QPointF(7, 0), 5, firing, QColor(40, 40, 40));
+    DrawEye(p, c + QPointF(-7, 0), 5, firing, QColor(40, 40, 40));
+    DrawEye(p, c + QPointF(7, 0), 5, firing, QColor(40, 40, 40));
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(skin.darker(130));
     p.drawEllipse(c + QPointF(0, firing ? 10 : 9), firing ? 4.5 : 3, firing ? 4.5 : 3);
 }
 
 // An old umbrella with one eye, hopping on one leg.
-void drawUmbrella(QPainter& p, QPointF c, bool firing) {
+void DrawUmbrella(QPainter& p, QPointF c, bool firing) {
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(250, 220, 180));
     p.drawRect(QRectF(c.x() - 2, c.y() + 10, 4, 14));
@@ -136,7 +136,7 @@ void drawUmbrella(QPainter& p, QPointF c, bool firing) {
     p.setPen(QPen(QColor(80, 40, 120), 1));
     for (int i = -2; i <= 2; ++i)
         p.drawLine(c + QPointF(0, -26), c + QPointF(i * width / 3, 7));
-    drawEye(p, c + QPointF(0, -9), 7, firing, QColor(60, 200, 120));
+    DrawEye(p, c + QPointF(0, -9), 7, firing, QColor(60, 200, 120));
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(240, 90, 120));
     QPainterPath tongue;
@@ -147,7 +147,7 @@ void drawUmbrella(QPainter& p, QPointF c, bool firing) {
 }
 
 // A red ogre with horns and a wide grin.
-void drawOgre(QPainter& p, QPointF c, bool firing) {
+void DrawOgre(QPainter& p, QPointF c, bool firing) {
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(250, 235, 200));
     for (int side : {-1, 1}) {
@@ -168,8 +168,8 @@ void drawOgre(QPainter& p, QPointF c, bool firing) {
     p.setPen(QPen(kInk, 2.5));
     p.drawLine(c + QPointF(-14, -6), c + QPointF(-4, firing ? -2 : -4));
     p.drawLine(c + QPointF(14, -6), c + QPointF(4, firing ? -2 : -4));
-    drawEye(p, c + QPointF(-8, 2), 4.5, firing, QColor(250, 200, 40));
-    drawEye(p, c + QPointF(8, 2), 4.5, firing, QColor(250, 200, 40));
+    DrawEye(p, c + QPointF(-8, 2), 4.5, firing, QColor(250, 200, 40));
+    DrawEye(p, c + QPointF(8, 2), 4.5, firing, QColor(250, 200, 40));
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(QColor(90, 10, 20));
     p.drawRoundedRect(QRectF(c.x() - 11, c.y() + 10, 22, firing ? 12 : 7), 3, 3);
@@ -183,10 +183,10 @@ void drawOgre(QPainter& p, QPointF c, bool firing) {
 }
 
 // A white fox mask ringed by will-o'-the-wisps.
-void drawFox(QPainter& p, QPointF c, bool firing) {
+void DrawFox(QPainter& p, QPointF c, bool firing) {
     const double wisp = firing ? 12 : 9;
     for (const QPointF at : {QPointF(-25, 2), QPointF(25, 2), QPointF(-19, 24), QPointF(19, 24)}) {
-        drawFlame(p, c + at, wisp, QColor(90, 140, 255), QColor(230, 240, 255));
+        DrawFlame(p, c + at, wisp, QColor(90, 140, 255), QColor(230, 240, 255));
     }
     p.setPen(QPen(kInk, 1.5));
     QPainterPath mask;
@@ -225,26 +225,26 @@ void drawFox(QPainter& p, QPointF c, bool firing) {
 
 }  // namespace
 
-void drawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing) {
+void DrawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing) {
     p.save();
     p.setClipRect(cell);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF centre = cell.center();
     switch (enemy) {
         case Enemy::Lantern:
-            drawLantern(p, centre, firing);
+            DrawLantern(p, centre, firing);
             break;
         case Enemy::Octopus:
-            drawOctopus(p, centre, firing);
+            DrawOctopus(p, centre, firing);
             break;
         case Enemy::Umbrella:
-            drawUmbrella(p, centre, firing);
+            DrawUmbrella(p, centre, firing);
             break;
         case Enemy::Ogre:
-            drawOgre(p, centre, firing);
+            DrawOgre(p, centre, firing);
             break;
         case Enemy::Fox:
-            drawFox(p, centre, firing);
+            DrawFox(p, centre, firing);
             break;
     }
     p.restore();

@@ -9,6 +9,6 @@ namespace tools::game_data {
 
 enum class Enemy { Lantern, Octopus, Umbrella, Ogre, Fox };
 
-void drawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing);
+void DrawEnemy(QPainter& p, Enemy enemy, const QRectF& cell, bool firing);
 
 }  // namespace tools::game_data

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // be cleared by a first-time player.
 constexpr std::array<std::uint8_t, kStageLooks> kHitPointUnits = {5, 8, 10, 13, 16};
 
-bool writeFile(const fs::path& path, std::string_view contents, std::string& error) {
+bool WriteFile(const fs::path& path, std::string_view contents, std::string& error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
     file.close();
@@ -31,7 +31,7 @@ bool writeFile(const fs::path& path, std::string_view contents, std::string& err
     return static_cast<bool>(file);
 }
 
-bool writeStageTable(const fs::path& folder, int stageCount, std::string& error) {
+bool WriteStageTable(const fs::path& folder, int stageCount, std::string& error) {
     const std::string hitPoints(kHitPointUnits.begin(), kHitPointUnits.begin() + stageCount);
     // The game reads exactly two characters and takes each as a digit (a line break
     // would count as one), so the last stage's number is written as two digits and
@@ -39,26 +39,26 @@ bool writeStageTable(const fs::path& folder, int stageCount, std::string& error)
     const int last = stageCount - 1;
     const std::string lastStage{static_cast<char>('0' + last / 10),
                                 static_cast<char>('0' + last % 10)};
-    return writeFile(folder / "bshp.dat", hitPoints, error) &&
-           writeFile(folder / "stageno.txt", lastStage, error);
+    return WriteFile(folder / "bshp.dat", hitPoints, error) &&
+           WriteFile(folder / "stageno.txt", lastStage, error);
 }
 
-bool writePictures(const fs::path& folder, int stageCount, std::string& error) {
+bool WritePictures(const fs::path& folder, int stageCount, std::string& error) {
     for (int stage = 0; stage < stageCount; ++stage) {
         const fs::path name = "stage" + std::to_string(stage) + ".bmp";
-        if (!saveGamePicture(drawStagePicture(stage), folder / name, error)) return false;
+        if (!SaveGamePicture(DrawStagePicture(stage), folder / name, error)) return false;
     }
-    return saveGamePicture(drawTitlePicture(), folder / "start.bmp", error) &&
-           saveGamePicture(drawModeSelectPicture(), folder / "selemode.bmp", error) &&
-           saveGamePicture(drawCharacterSelectPicture(), folder / "opening.bmp", error) &&
-           saveGamePicture(drawHighlightBars(), folder / "tlop.bmp", error) &&
-           saveGamePicture(drawSpriteSheet(), folder / "chips2.bmp", error) &&
-           saveGamePicture(drawDigitSheet(), folder / "chips.bmp", error);
+    return SaveGamePicture(DrawTitlePicture(), folder / "start.bmp", error) &&
+           SaveGamePicture(DrawModeSelectPicture(), folder / "selemode.bmp", error) &&
+           SaveGamePicture(DrawCharacterSelectPicture(), folder / "opening.bmp", error) &&
+           SaveGamePicture(DrawHighlightBars(), folder / "tlop.bmp", error) &&
+           SaveGamePicture(DrawSpriteSheet(), folder / "chips2.bmp", error) &&
+           SaveGamePicture(DrawDigitSheet(), folder / "chips.bmp", error);
 }
 
-bool writeSounds(const fs::path& folder, std::string& error) {
-    for (const Sound& sound : synthesiseSounds()) {
-        if (!tools::writeWav(folder / sound.file, sound.samples, {kSoundRate, 1}, error)) {
+bool WriteSounds(const fs::path& folder, std::string& error) {
+    for (const Sound& sound : SynthesiseSounds()) {
+        if (!tools::WriteWav(folder / sound.file, sound.samples, {kSoundRate, 1}, error)) {
             return false;
         }
     }
@@ -67,7 +67,7 @@ bool writeSounds(const fs::path& folder, std::string& error) {
 
 }  // namespace
 
-bool generateGameData(const fs::path& folder, int stageCount, std::string& error) {
+bool GenerateGameData(const fs::path& folder, int stageCount, std::string& error) {
     if (stageCount < 1 || stageCount > static_cast<int>(kHitPointUnits.size())) {
         error = "the demo set has hit points and looks for 1 to " +
                 std::to_string(kHitPointUnits.size()) + " stages, not " +
@@ -80,8 +80,8 @@ bool generateGameData(const fs::path& folder, int stageCount, std::string& error
         error = "cannot create " + folder.string() + ": " + made.message();
         return false;
     }
-    return writeStageTable(folder, stageCount, error) && writePictures(folder, stageCount, error) &&
-           writeSounds(folder, error);
+    return WriteStageTable(folder, stageCount, error) && WritePictures(folder, stageCount, error) &&
+           WriteSounds(folder, error);
 }
 
 }  // namespace tools::game_data

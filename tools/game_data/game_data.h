@@ -9,6 +9,6 @@
 namespace tools::game_data {
 
 // Needs a QGuiApplication (for the fonts). `stageCount` stages, numbered from 0.
-bool generateGameData(const std::filesystem::path& folder, int stageCount, std::string& error);
+bool GenerateGameData(const std::filesystem::path& folder, int stageCount, std::string& error);
 
 }  // namespace tools::game_data

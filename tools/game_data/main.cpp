@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::string error;
-    if (!game_data::generateGameData(argv[1], stageCount, error)) {
+    if (!game_data::GenerateGameData(argv[1], stageCount, error)) {
         std::cerr << "zorban-game-data: " << error << "\n";
         return 1;
     }

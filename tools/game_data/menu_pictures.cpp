@@ -21,12 +21,12 @@ constexpr int kRowHeight = 80;
 const QColor kInk(24, 16, 40);
 const QColor kGold(255, 214, 110);
 
-QImage scaled(const QImage& sprite, int factor) {
+QImage Scaled(const QImage& sprite, int factor) {
     return sprite.scaled(sprite.width() * factor, sprite.height() * factor, Qt::IgnoreAspectRatio,
                          Qt::FastTransformation);
 }
 
-void drawStars(QPainter& p, const QRectF& area, int count, std::uint32_t seed) {
+void DrawStars(QPainter& p, const QRectF& area, int count, std::uint32_t seed) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 240, 255));
     for (int i = 0; i < count; ++i) {
@@ -38,7 +38,7 @@ void drawStars(QPainter& p, const QRectF& area, int count, std::uint32_t seed) {
     }
 }
 
-void drawBulletRing(QPainter& p, QPointF centre, double radius, int count, const QColor& colour,
+void DrawBulletRing(QPainter& p, QPointF centre, double radius, int count, const QColor& colour,
                     double turn) {
     for (int i = 0; i < count; ++i) {
         const double angle = turn + i * 2 * std::numbers::pi / count;
@@ -53,7 +53,7 @@ void drawBulletRing(QPainter& p, QPointF centre, double radius, int count, const
     }
 }
 
-void drawGate(QPainter& p, double centreX, double groundY, double width, double height) {
+void DrawGate(QPainter& p, double centreX, double groundY, double width, double height) {
     const QColor red(200, 50, 50);
     const QColor dark(150, 30, 40);
     p.setPen(QPen(kInk, 1.5));
@@ -77,7 +77,7 @@ void drawGate(QPainter& p, double centreX, double groundY, double width, double 
 }
 
 // A horizontal band of the select screens with its own colour and a pattern.
-void drawBand(QPainter& p, int row, const QColor& top, const QColor& bottom) {
+void DrawBand(QPainter& p, int row, const QColor& top, const QColor& bottom) {
     const QRectF band(0, row * kRowHeight, 320, kRowHeight);
     QLinearGradient shade(band.topLeft(), band.bottomLeft());
     shade.setColorAt(0, top);
@@ -87,18 +87,18 @@ void drawBand(QPainter& p, int row, const QColor& top, const QColor& bottom) {
     p.fillRect(QRectF(0, band.bottom() - 1, 320, 1), bottom.darker(160));
 }
 
-void drawPatternedBand(QPainter& p, int row, const QColor& base, int pattern) {
+void DrawPatternedBand(QPainter& p, int row, const QColor& base, int pattern) {
     const QRectF band(0, row * kRowHeight, 320, kRowHeight);
     const PatternColours colours{base, base.lighter(125)};
     switch (pattern) {
         case 0:
-            fillSevenTreasures(p, band, 40, colours);
+            FillSevenTreasures(p, band, 40, colours);
             break;
         case 1:
-            fillWaves(p, band, 20, colours);
+            FillWaves(p, band, 20, colours);
             break;
         default:
-            fillHempLeaf(p, band, 40, colours);
+            FillHempLeaf(p, band, 40, colours);
             break;
     }
     QLinearGradient shade(band.topLeft(), band.topRight());
@@ -109,7 +109,7 @@ void drawPatternedBand(QPainter& p, int row, const QColor& base, int pattern) {
     p.fillRect(QRectF(0, band.bottom() - 1, 320, 1), base.darker(170));
 }
 
-void drawPips(QPainter& p, QPointF at, int filled, int total, const QColor& colour) {
+void DrawPips(QPainter& p, QPointF at, int filled, int total, const QColor& colour) {
     for (int i = 0; i < total; ++i) {
         p.setPen(QPen(kInk, 1));
         p.setBrush(i < filled ? colour : QColor(60, 56, 80));
@@ -119,8 +119,8 @@ void drawPips(QPainter& p, QPointF at, int filled, int total, const QColor& colo
 
 }  // namespace
 
-QImage drawTitlePicture() {
-    QImage picture = newCanvas(240, 240);
+QImage DrawTitlePicture() {
+    QImage picture = NewCanvas(240, 240);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, 240);
@@ -129,7 +129,7 @@ QImage drawTitlePicture() {
     sky.setColorAt(0.85, QColor(220, 110, 100));
     sky.setColorAt(1, QColor(250, 170, 110));
     p.fillRect(QRectF(0, 0, 240, 240), sky);
-    drawStars(p, QRectF(0, 0, 240, 110), 50, 77);
+    DrawStars(p, QRectF(0, 0, 240, 110), 50, 77);
 
     const QPointF moon(120, 62);
     QRadialGradient moonLight(moon, 40);
@@ -139,14 +139,14 @@ QImage drawTitlePicture() {
     p.setPen(Qt::NoPen);
     p.setBrush(moonLight);
     p.drawEllipse(moon, 36, 36);
-    drawBulletRing(p, moon, 46, 16, QColor(255, 90, 120), 0.0);
-    drawBulletRing(p, moon, 58, 24, QColor(90, 170, 255), 0.13);
+    DrawBulletRing(p, moon, 46, 16, QColor(255, 90, 120), 0.0);
+    DrawBulletRing(p, moon, 58, 24, QColor(90, 170, 255), 0.13);
 
-    drawGate(p, 120, 238, 200, 100);
-    drawOutlinedTextCentred(p, 120, 6, QStringLiteral("弾幕よけシューティング"),
-                            gothicFont(12, true), QColor(255, 240, 250), kInk, 1.5);
+    DrawGate(p, 120, 238, 200, 100);
+    DrawOutlinedTextCentred(p, 120, 6, QStringLiteral("弾幕よけシューティング"),
+                            GothicFont(12, true), QColor(255, 240, 250), kInk, 1.5);
 
-    QFont title = gothicFont(42, true);
+    QFont title = GothicFont(42, true);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     QLinearGradient gold(0, 80, 0, 118);
     gold.setColorAt(0, QColor(255, 255, 230));
@@ -160,18 +160,18 @@ QImage drawTitlePicture() {
     p.strokePath(text,
                  QPen(QColor(255, 120, 140), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(text, gold);
-    drawOutlinedTextCentred(p, 120, 128, QStringLiteral("ゾルバン"), gothicFont(15, true),
+    DrawOutlinedTextCentred(p, 120, 128, QStringLiteral("ゾルバン"), GothicFont(15, true),
                             Qt::white, kInk, 2);
-    drawOutlinedTextCentred(p, 120, 150, QStringLiteral("PRESS ENTER  エンターではじまり"),
-                            gothicFont(11, true), QColor(255, 250, 200), kInk, 1.5);
+    DrawOutlinedTextCentred(p, 120, 150, QStringLiteral("PRESS ENTER  エンターではじまり"),
+                            GothicFont(11, true), QColor(255, 250, 200), kInk, 1.5);
 
     for (int c = 0; c < kCharacterCount; ++c) {
-        p.drawImage(QPointF(58 + 42 * c, 166), scaled(characterSprite(c, 0), 2).copy(0, 0, 40, 74));
+        p.drawImage(QPointF(58 + 42 * c, 166), Scaled(CharacterSprite(c, 0), 2).copy(0, 0, 40, 74));
     }
     return picture;
 }
 
-QImage drawModeSelectPicture() {
+QImage DrawModeSelectPicture() {
     struct Mode {
         QString latin, emblem, caption, speed;
         int stars;
@@ -185,38 +185,38 @@ QImage drawModeSelectPicture() {
         {"MASTER", "極", "達人の弾幕・はやい", "速さ ×1.5", 3, QColor(200, 50, 70),
          QColor(100, 16, 40)},
     }};
-    QImage picture = newCanvas(320, 240);
+    QImage picture = NewCanvas(320, 240);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int row = 0; row < 3; ++row) {
         const Mode& mode = modes[static_cast<std::size_t>(row)];
         const double top = row * kRowHeight;
-        drawBand(p, row, mode.top, mode.bottom);
+        DrawBand(p, row, mode.top, mode.bottom);
         p.setPen(QPen(kInk, 2));
         p.setBrush(mode.bottom.darker(130));
         p.drawEllipse(QPointF(44, top + 40), 27, 27);
         p.setPen(QPen(kGold, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(44, top + 40), 23, 23);
-        drawOutlinedTextCentred(p, 44, top + 24, mode.emblem, gothicFont(30, true), Qt::white, kInk,
+        DrawOutlinedTextCentred(p, 44, top + 24, mode.emblem, GothicFont(30, true), Qt::white, kInk,
                                 1.5);
-        drawOutlinedText(p, QPointF(84, top + 12), mode.latin,
-                         fittedGothicFont(mode.latin, 150, 28, true), Qt::white, kInk, 2);
-        drawOutlinedText(p, QPointF(86, top + 48), mode.caption, gothicFont(13, true),
+        DrawOutlinedText(p, QPointF(84, top + 12), mode.latin,
+                         FittedGothicFont(mode.latin, 150, 28, true), Qt::white, kInk, 2);
+        DrawOutlinedText(p, QPointF(86, top + 48), mode.caption, GothicFont(13, true),
                          QColor(255, 245, 210), kInk, 1.5);
-        drawOutlinedText(p, QPointF(244, top + 48), mode.speed, gothicFont(12, true), kGold, kInk,
+        DrawOutlinedText(p, QPointF(244, top + 48), mode.speed, GothicFont(12, true), kGold, kInk,
                          1.5);
         for (int s = 0; s < 3; ++s) {
-            drawOutlinedText(p, QPointF(246 + 20 * s, top + 14),
+            DrawOutlinedText(p, QPointF(246 + 20 * s, top + 14),
                              s < mode.stars ? QStringLiteral("★") : QStringLiteral("☆"),
-                             gothicFont(18), s < mode.stars ? kGold : QColor(200, 200, 220), kInk,
+                             GothicFont(18), s < mode.stars ? kGold : QColor(200, 200, 220), kInk,
                              1);
         }
     }
     return picture;
 }
 
-QImage drawCharacterSelectPicture() {
+QImage DrawCharacterSelectPicture() {
     struct Profile {
         QString style;
         int speedPips;
@@ -249,25 +249,25 @@ QImage drawCharacterSelectPicture() {
          {{{0, 300}, {75, 300}, {-75, 300}}},
          3},
     }};
-    QImage picture = newCanvas(320, 240);
+    QImage picture = NewCanvas(320, 240);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int c = 0; c < kCharacterCount; ++c) {
-        const CharacterLook& look = characterLook(c);
+        const CharacterLook& look = LookOf(c);
         const Profile& profile = profiles[static_cast<std::size_t>(c)];
         const double top = c * kRowHeight;
-        drawPatternedBand(p, c, look.main.darker(220), c);
-        p.drawImage(QPointF(18, top), scaled(characterSprite(c, 0), 2));
-        drawOutlinedText(p, QPointF(70, top + 8), look.latinName, gothicFont(24, true), Qt::white,
+        DrawPatternedBand(p, c, look.main.darker(220), c);
+        p.drawImage(QPointF(18, top), Scaled(CharacterSprite(c, 0), 2));
+        DrawOutlinedText(p, QPointF(70, top + 8), look.latinName, GothicFont(24, true), Qt::white,
                          kInk, 2);
-        drawOutlinedText(p, QPointF(72, top + 36),
+        DrawOutlinedText(p, QPointF(72, top + 36),
                          look.japaneseName + QStringLiteral("  ") + profile.style,
-                         gothicFont(12, true), look.light, kInk, 1.5);
-        drawOutlinedText(p, QPointF(72, top + 56), QStringLiteral("はやさ"), gothicFont(11, true),
+                         GothicFont(12, true), look.light, kInk, 1.5);
+        DrawOutlinedText(p, QPointF(72, top + 56), QStringLiteral("はやさ"), GothicFont(11, true),
                          Qt::white, kInk, 1.2);
-        drawPips(p, QPointF(110, top + 59), profile.speedPips, 3, kGold);
-        drawOutlinedText(p, QPointF(154, top + 56), QStringLiteral("ショット ") + profile.shots,
-                         gothicFont(11, true), Qt::white, kInk, 1.2);
+        DrawPips(p, QPointF(110, top + 59), profile.speedPips, 3, kGold);
+        DrawOutlinedText(p, QPointF(154, top + 56), QStringLiteral("ショット ") + profile.shots,
+                         GothicFont(11, true), Qt::white, kInk, 1.2);
 
         // The volley, as the shots leave her: long rays upward, short ones back down; the
         // spread is drawn twice as wide as it is, so that the shapes are told apart.
@@ -296,8 +296,8 @@ QImage drawCharacterSelectPicture() {
     return picture;
 }
 
-QImage drawHighlightBars() {
-    QImage bars = newCanvas(320, 2 * kRowHeight);
+QImage DrawHighlightBars() {
+    QImage bars = NewCanvas(320, 2 * kRowHeight);
     QPainter p(&bars);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int frame = 0; frame < 2; ++frame) {

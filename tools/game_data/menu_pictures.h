@@ -7,10 +7,10 @@
 
 namespace tools::game_data {
 
-QImage drawTitlePicture();
-QImage drawModeSelectPicture();
-QImage drawCharacterSelectPicture();
+QImage DrawTitlePicture();
+QImage DrawModeSelectPicture();
+QImage DrawCharacterSelectPicture();
 // Two 320 x 80 frames one above the other; black inside, so the row shows through.
-QImage drawHighlightBars();
+QImage DrawHighlightBars();
 
 }  // namespace tools::game_data

@@ -14,7 +14,7 @@ const double kSqrt3 = std::sqrt(3.0);
 
 // Paints the background and clips to the area; returns the first and last row indices
 // (of the given row height) that can reach into the area, with a margin of rows.
-std::pair<int, int> begin(QPainter& p, const QRectF& area, double rowHeight,
+std::pair<int, int> Begin(QPainter& p, const QRectF& area, double rowHeight,
                           const PatternColours& colours) {
     p.save();
     p.setClipRect(area);
@@ -26,9 +26,9 @@ std::pair<int, int> begin(QPainter& p, const QRectF& area, double rowHeight,
 
 }  // namespace
 
-void fillWaves(QPainter& p, const QRectF& area, double radius, const PatternColours& colours) {
+void FillWaves(QPainter& p, const QRectF& area, double radius, const PatternColours& colours) {
     const double rowHeight = radius / 2;
-    const auto [first, last] = begin(p, area, rowHeight, colours);
+    const auto [first, last] = Begin(p, area, rowHeight, colours);
     // Lower rows overlap the ones above, as scales do.
     for (int row = first; row <= last; ++row) {
         const double y = area.top() + row * rowHeight;
@@ -47,10 +47,10 @@ void fillWaves(QPainter& p, const QRectF& area, double radius, const PatternColo
     p.restore();
 }
 
-void fillHempLeaf(QPainter& p, const QRectF& area, double period, const PatternColours& colours) {
+void FillHempLeaf(QPainter& p, const QRectF& area, double period, const PatternColours& colours) {
     const double rowHeight = period / 2;
     const double side = 2 * rowHeight / kSqrt3;
-    const auto [first, last] = begin(p, area, rowHeight, colours);
+    const auto [first, last] = Begin(p, area, rowHeight, colours);
     p.setPen(QPen(colours.line, 1.0));
     auto vertex = [&](int column, int row) {
         const double shift = (row % 2 != 0) ? side / 2 : 0.0;
@@ -76,10 +76,10 @@ void fillHempLeaf(QPainter& p, const QRectF& area, double period, const PatternC
     p.restore();
 }
 
-void fillTortoiseShell(QPainter& p, const QRectF& area, double period,
+void FillTortoiseShell(QPainter& p, const QRectF& area, double period,
                        const PatternColours& colours) {
     const double radius = period / kSqrt3;
-    const auto [first, last] = begin(p, area, period / 2, colours);
+    const auto [first, last] = Begin(p, area, period / 2, colours);
     auto hexagon = [](QPointF centre, double r) {
         QPolygonF shape;
         for (int i = 0; i < 6; ++i) {
@@ -104,10 +104,10 @@ void fillTortoiseShell(QPainter& p, const QRectF& area, double period,
     p.restore();
 }
 
-void fillSevenTreasures(QPainter& p, const QRectF& area, double period,
+void FillSevenTreasures(QPainter& p, const QRectF& area, double period,
                         const PatternColours& colours) {
     const double radius = period / 2;
-    const auto [first, last] = begin(p, area, radius, colours);
+    const auto [first, last] = Begin(p, area, radius, colours);
     p.setPen(QPen(colours.line, 1.2));
     p.setBrush(Qt::NoBrush);
     const int columns = static_cast<int>(area.width() / radius) + 3;

@@ -16,14 +16,14 @@ struct PatternColours {
 };
 
 // Overlapping rows of concentric wave arcs; vertical period `radius`.
-void fillWaves(QPainter& p, const QRectF& area, double radius, const PatternColours& colours);
+void FillWaves(QPainter& p, const QRectF& area, double radius, const PatternColours& colours);
 // Hemp-leaf stars on a triangle lattice; vertical period `period`.
-void fillHempLeaf(QPainter& p, const QRectF& area, double period, const PatternColours& colours);
+void FillHempLeaf(QPainter& p, const QRectF& area, double period, const PatternColours& colours);
 // Tortoise-shell hexagons with an inner line; vertical period `period`.
-void fillTortoiseShell(QPainter& p, const QRectF& area, double period,
+void FillTortoiseShell(QPainter& p, const QRectF& area, double period,
                        const PatternColours& colours);
 // Interlocking circles; vertical period `period`.
-void fillSevenTreasures(QPainter& p, const QRectF& area, double period,
+void FillSevenTreasures(QPainter& p, const QRectF& area, double period,
                         const PatternColours& colours);
 
 }  // namespace tools::game_data

@@ -6,18 +6,18 @@ namespace tools::game_data {
 namespace {
 
 using tools::synth::Envelope;
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
 using tools::synth::Note;
-using tools::synth::noteFrequency;
-using tools::synth::playNotes;
+using tools::synth::NoteFrequency;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
 // The volley: a soft, very short tick, since it sounds nine times a second.
-std::vector<std::int16_t> shotSound() {
+std::vector<std::int16_t> ShotSound() {
     Mix mix(kSoundRate, 0.05);
-    mix.add({.waveform = Waveform::Square,
+    mix.Add({.waveform = Waveform::Square,
              .frequency = 1500,
              .endFrequency = 700,
              .duration = 0.03,
@@ -26,33 +26,33 @@ std::vector<std::int16_t> shotSound() {
              .lowpass = 4000,
              .envelope = {.attack = 0.002, .decay = 0.02, .sustain = 0.4, .release = 0.015}},
             0);
-    return finishedPcm16(mix, 0.3);
+    return FinishedPcm16(mix, 0.3);
 }
 
 // A shot striking the enemy: a dry knock.
-std::vector<std::int16_t> hitSound() {
+std::vector<std::int16_t> HitSound() {
     Mix mix(kSoundRate, 0.07);
-    mix.add({.waveform = Waveform::Noise,
+    mix.Add({.waveform = Waveform::Noise,
              .frequency = 9000,
              .duration = 0.02,
              .volume = 0.6,
              .lowpass = 3500,
              .envelope = {.attack = 0.001, .decay = 0.02, .sustain = 0.3, .release = 0.03}},
             0);
-    mix.add({.waveform = Waveform::Triangle,
+    mix.Add({.waveform = Waveform::Triangle,
              .frequency = 900,
              .endFrequency = 350,
              .duration = 0.04,
              .volume = 0.5,
              .envelope = {.attack = 0.002, .decay = 0.03, .sustain = 0.2, .release = 0.02}},
             0);
-    return finishedPcm16(mix, 0.4);
+    return FinishedPcm16(mix, 0.4);
 }
 
 // The player being hit: a crackling blast over a falling boom.
-std::vector<std::int16_t> bombSound() {
+std::vector<std::int16_t> BombSound() {
     Mix mix(kSoundRate, 1.0);
-    mix.add({.waveform = Waveform::Noise,
+    mix.Add({.waveform = Waveform::Noise,
              .frequency = 5000,
              .endFrequency = 800,
              .duration = 0.5,
@@ -60,20 +60,20 @@ std::vector<std::int16_t> bombSound() {
              .lowpass = 1800,
              .envelope = {.attack = 0.003, .decay = 0.3, .sustain = 0.3, .release = 0.45}},
             0);
-    mix.add({.waveform = Waveform::Sine,
+    mix.Add({.waveform = Waveform::Sine,
              .frequency = 140,
              .endFrequency = 35,
              .duration = 0.6,
              .volume = 0.9,
              .envelope = {.attack = 0.005, .decay = 0.2, .sustain = 0.5, .release = 0.35}},
             0);
-    return finishedPcm16(mix, 0.9);
+    return FinishedPcm16(mix, 0.9);
 }
 
 // A flat volley leaving the enemy: a short falling blip.
-std::vector<std::int16_t> flatVolleySound() {
+std::vector<std::int16_t> FlatVolleySound() {
     Mix mix(kSoundRate, 0.14);
-    mix.add({.waveform = Waveform::Square,
+    mix.Add({.waveform = Waveform::Square,
              .frequency = 1000,
              .endFrequency = 420,
              .duration = 0.08,
@@ -82,13 +82,13 @@ std::vector<std::int16_t> flatVolleySound() {
              .lowpass = 3000,
              .envelope = {.attack = 0.003, .decay = 0.05, .sustain = 0.5, .release = 0.05}},
             0);
-    return finishedPcm16(mix, 0.35);
+    return FinishedPcm16(mix, 0.35);
 }
 
 // Shots rising out of the depth: a rushing sweep upwards.
-std::vector<std::int16_t> depthVolleySound() {
+std::vector<std::int16_t> DepthVolleySound() {
     Mix mix(kSoundRate, 0.34);
-    mix.add({.waveform = Waveform::Sine,
+    mix.Add({.waveform = Waveform::Sine,
              .frequency = 180,
              .endFrequency = 900,
              .duration = 0.25,
@@ -97,39 +97,39 @@ std::vector<std::int16_t> depthVolleySound() {
              .vibratoDepth = 0.6,
              .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.7, .release = 0.08}},
             0);
-    mix.add({.waveform = Waveform::Noise,
+    mix.Add({.waveform = Waveform::Noise,
              .frequency = 6000,
              .duration = 0.25,
              .volume = 0.3,
              .lowpass = 1500,
              .envelope = {.attack = 0.08, .decay = 0.1, .sustain = 0.6, .release = 0.08}},
             0);
-    return finishedPcm16(mix, 0.45);
+    return FinishedPcm16(mix, 0.45);
 }
 
 // A combo running out: two falling chime notes.
-std::vector<std::int16_t> comboEndSound() {
+std::vector<std::int16_t> ComboEndSound() {
     Mix mix(kSoundRate, 0.5);
     const Envelope chime{.attack = 0.003, .decay = 0.15, .sustain = 0.3, .release = 0.25};
-    mix.add({.waveform = Waveform::Triangle,
-             .frequency = noteFrequency(88),
+    mix.Add({.waveform = Waveform::Triangle,
+             .frequency = NoteFrequency(88),
              .duration = 0.1,
              .volume = 0.5,
              .envelope = chime},
             0);
-    mix.add({.waveform = Waveform::Triangle,
-             .frequency = noteFrequency(83),
+    mix.Add({.waveform = Waveform::Triangle,
+             .frequency = NoteFrequency(83),
              .duration = 0.12,
              .volume = 0.5,
              .envelope = chime},
             0.11);
-    return finishedPcm16(mix, 0.5);
+    return FinishedPcm16(mix, 0.5);
 }
 
 // The laser: a zap, then a humming beam for as long as it stands.
-std::vector<std::int16_t> laserSound() {
+std::vector<std::int16_t> LaserSound() {
     Mix mix(kSoundRate, 2.1);
-    mix.add({.waveform = Waveform::Sine,
+    mix.Add({.waveform = Waveform::Sine,
              .frequency = 2400,
              .endFrequency = 300,
              .duration = 0.15,
@@ -137,7 +137,7 @@ std::vector<std::int16_t> laserSound() {
              .envelope = {.attack = 0.002, .decay = 0.05, .sustain = 0.6, .release = 0.05}},
             0);
     const Envelope hum{.attack = 0.05, .decay = 0.2, .sustain = 0.8, .release = 0.3};
-    mix.add({.waveform = Waveform::Saw,
+    mix.Add({.waveform = Waveform::Saw,
              .frequency = 220,
              .endFrequency = 180,
              .duration = 1.75,
@@ -147,7 +147,7 @@ std::vector<std::int16_t> laserSound() {
              .lowpass = 2200,
              .envelope = hum},
             0.02);
-    mix.add({.waveform = Waveform::Square,
+    mix.Add({.waveform = Waveform::Square,
              .frequency = 440,
              .endFrequency = 360,
              .duration = 1.75,
@@ -158,12 +158,12 @@ std::vector<std::int16_t> laserSound() {
              .lowpass = 3000,
              .envelope = hum},
             0.02);
-    return finishedPcm16(mix, 0.6);
+    return FinishedPcm16(mix, 0.6);
 }
 
 // Menu music: a plucked melody in the miyako-bushi scale over arpeggios, 16 beats at
 // 96 per minute.
-std::vector<std::int16_t> menuLoop() {
+std::vector<std::int16_t> MenuLoop() {
     constexpr double kBeat = 60.0 / 96;
     Mix mix(kSoundRate, 16 * kBeat, true);
     const Tone koto{.waveform = Waveform::Triangle,
@@ -171,7 +171,7 @@ std::vector<std::int16_t> menuLoop() {
                     .vibratoRate = 5,
                     .vibratoDepth = 0.08,
                     .envelope = {.attack = 0.003, .decay = 0.35, .sustain = 0.15, .release = 0.2}};
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 1, 76},
                {1, 0.5, 72},
                {1.5, 0.5, 71},
@@ -201,18 +201,18 @@ std::vector<std::int16_t> menuLoop() {
     }
     Tone harp = koto;
     harp.volume = 0.22;
-    playNotes(mix, arpeggio, kBeat, harp);
-    playNotes(mix, {{0, 4, 40}, {4, 4, 45}, {8, 4, 41}, {12, 4, 40}}, kBeat,
+    PlayNotes(mix, arpeggio, kBeat, harp);
+    PlayNotes(mix, {{0, 4, 40}, {4, 4, 45}, {8, 4, 41}, {12, 4, 40}}, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.35,
                .envelope = {.attack = 0.05, .decay = 0.5, .sustain = 0.6, .release = 0.4}});
-    mix.echo(kBeat * 0.75, 0.3);
-    return finishedPcm16(mix, 0.7);
+    mix.Echo(kBeat * 0.75, 0.3);
+    return FinishedPcm16(mix, 0.7);
 }
 
 // Stage music: drums, a driving bass and a lead in the hirajoshi scale, 32 beats at 150
 // per minute.
-std::vector<std::int16_t> stageLoop() {
+std::vector<std::int16_t> StageLoop() {
     constexpr double kBeat = 60.0 / 150;
     Mix mix(kSoundRate, 32 * kBeat, true);
     const Tone kick{.waveform = Waveform::Sine,
@@ -235,11 +235,11 @@ std::vector<std::int16_t> stageLoop() {
     for (int bar = 0; bar < 8; ++bar) {
         const double start = bar * 4 * kBeat;
         for (double beat : {0.0, 1.5, 2.0})
-            mix.add(kick, start + beat * kBeat);
+            mix.Add(kick, start + beat * kBeat);
         for (double beat : {1.0, 3.0})
-            mix.add(snare, start + beat * kBeat);
+            mix.Add(snare, start + beat * kBeat);
         for (int step = 0; step < 8; ++step)
-            mix.add(hat, start + step * 0.5 * kBeat);
+            mix.Add(hat, start + step * 0.5 * kBeat);
     }
     const int roots[8] = {45, 45, 41, 41, 48, 48, 40, 40};
     std::vector<Note> bass;
@@ -248,13 +248,13 @@ std::vector<std::int16_t> stageLoop() {
             bass.push_back({bar * 4 + step * 0.5, 0.5, roots[bar] + (step % 4 == 3 ? 12 : 0)});
         }
     }
-    playNotes(mix, bass, kBeat,
+    PlayNotes(mix, bass, kBeat,
               {.waveform = Waveform::Square,
                .volume = 0.3,
                .pulseWidth = 0.25,
                .lowpass = 900,
                .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.5, .release = 0.04}});
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 0.5, 69},  {0.5, 0.5, 72},  {1, 1, 76},      {2, 0.5, 77},    {2.5, 0.5, 76},
                {3, 1, 72},    {4, 0.5, 71},    {4.5, 0.5, 72},  {5, 0.5, 71},    {5.5, 0.5, 69},
                {6, 2, 64},    {8, 0.5, 65},    {8.5, 0.5, 69},  {9, 1, 72},      {10, 1, 76},
@@ -271,19 +271,19 @@ std::vector<std::int16_t> stageLoop() {
                .vibratoDepth = 0.15,
                .lowpass = 3500,
                .envelope = {.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.08}});
-    mix.echo(kBeat * 0.75, 0.25);
-    return finishedPcm16(mix, 0.8);
+    mix.Echo(kBeat * 0.75, 0.25);
+    return FinishedPcm16(mix, 0.8);
 }
 
 }  // namespace
 
-std::vector<Sound> synthesiseSounds() {
+std::vector<Sound> SynthesiseSounds() {
     return {
-        {"shot.wav", shotSound(), false},   {"hit.wav", hitSound(), false},
-        {"bomb.wav", bombSound(), false},   {"h2d.wav", flatVolleySound(), false},
-        {"loop.wav", menuLoop(), true},     {"h3d.wav", depthVolleySound(), false},
-        {"x.wav", comboEndSound(), false},  {"music.wav", stageLoop(), true},
-        {"lazer.wav", laserSound(), false},
+        {"shot.wav", ShotSound(), false},   {"hit.wav", HitSound(), false},
+        {"bomb.wav", BombSound(), false},   {"h2d.wav", FlatVolleySound(), false},
+        {"loop.wav", MenuLoop(), true},     {"h3d.wav", DepthVolleySound(), false},
+        {"x.wav", ComboEndSound(), false},  {"music.wav", StageLoop(), true},
+        {"lazer.wav", LaserSound(), false},
     };
 }
 

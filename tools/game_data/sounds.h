@@ -16,6 +16,6 @@ struct Sound {
     bool loops;                         // played over and over by the game
 };
 
-std::vector<Sound> synthesiseSounds();
+std::vector<Sound> SynthesiseSounds();
 
 }  // namespace tools::game_data

@@ -32,7 +32,7 @@ const std::array<QColor, 5> kShotColours = {QColor(255, 70, 60), QColor(70, 150,
                                             QColor(90, 230, 90), QColor(255, 215, 50),
                                             QColor(220, 90, 255)};
 
-void drawOrb(QPainter& p, QPointF centre, double radius, const QColor& colour) {
+void DrawOrb(QPainter& p, QPointF centre, double radius, const QColor& colour) {
     QRadialGradient glow(centre - QPointF(radius * 0.25, radius * 0.25), radius);
     glow.setColorAt(0.0, Qt::white);
     glow.setColorAt(0.35, colour.lighter(150));
@@ -44,7 +44,7 @@ void drawOrb(QPainter& p, QPointF centre, double radius, const QColor& colour) {
 }
 
 // A star of `points` long rays with short ones between them.
-QPainterPath starPath(QPointF centre, double longRay, double shortRay, double turn = 0.0,
+QPainterPath StarPath(QPointF centre, double longRay, double shortRay, double turn = 0.0,
                       int points = 4) {
     QPainterPath path;
     for (int i = 0; i < 2 * points; ++i) {
@@ -61,16 +61,16 @@ QPainterPath starPath(QPointF centre, double longRay, double shortRay, double tu
     return path;
 }
 
-void drawPlayers(QPainter& p) {
+void DrawPlayers(QPainter& p) {
     for (int c = 0; c < kCharacterCount; ++c) {
         for (int f = 0; f < kWalkFrames; ++f) {
             const sheet::Region cell = sheet::PlayerWalk(c, f);
-            p.drawImage(cell.left, cell.top, characterSprite(c, f));
+            p.drawImage(cell.left, cell.top, CharacterSprite(c, f));
         }
     }
 }
 
-void drawDepthShotCells(QPainter& p) {
+void DrawDepthShotCells(QPainter& p) {
     for (int k = 0; k < 5; ++k) {
         const QPointF centre(70, 20 * k + 10);
         QRadialGradient halo(centre, 10);
@@ -79,11 +79,11 @@ void drawDepthShotCells(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
         p.drawEllipse(centre, 10, 10);
-        drawOrb(p, centre, 6.5, kShotColours[static_cast<std::size_t>(k)]);
+        DrawOrb(p, centre, 6.5, kShotColours[static_cast<std::size_t>(k)]);
     }
 }
 
-void drawPlayerShots(QPainter& p) {
+void DrawPlayerShots(QPainter& p) {
     // A paper charm with red script.
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(255, 250, 235));
@@ -96,7 +96,7 @@ void drawPlayerShots(QPainter& p) {
     // A throwing star.
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(120, 170, 255));
-    p.drawPath(starPath(QPointF(30, 150), 7, 2.5, std::numbers::pi / 8));
+    p.drawPath(StarPath(QPointF(30, 150), 7, 2.5, std::numbers::pi / 8));
     p.setBrush(QColor(230, 245, 255));
     p.drawEllipse(QPointF(30, 150), 1.6, 1.6);
 
@@ -112,7 +112,7 @@ void drawPlayerShots(QPainter& p) {
     p.drawLine(QPointF(50, 145), QPointF(50, 156));
 }
 
-void drawBombIcon(QPainter& p) {
+void DrawBombIcon(QPainter& p) {
     p.setPen(QPen(QColor(200, 160, 90), 1.2));
     p.drawLine(QPointF(72, 144), QPointF(75, 141.5));
     p.setPen(QPen(kInk, 1));
@@ -123,10 +123,10 @@ void drawBombIcon(QPainter& p) {
     p.drawEllipse(QPointF(70, 145.5), 4.2, 4.2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 230, 90));
-    p.drawPath(starPath(QPointF(76, 142), 2.5, 1));
+    p.drawPath(StarPath(QPointF(76, 142), 2.5, 1));
 }
 
-void drawSparks(QPainter& p) {
+void DrawSparks(QPainter& p) {
     struct Look {
         double longRay, shortRay, ring;
         QColor colour;
@@ -145,17 +145,17 @@ void drawSparks(QPainter& p) {
         }
         p.setPen(Qt::NoPen);
         p.setBrush(look.colour);
-        p.drawPath(starPath(centre, look.longRay, look.shortRay, f * 0.3));
+        p.drawPath(StarPath(centre, look.longRay, look.shortRay, f * 0.3));
     }
 }
 
-void drawFlatShots(QPainter& p) {
+void DrawFlatShots(QPainter& p) {
     for (int k = 0; k < 5; ++k) {
-        drawOrb(p, QPointF(10 * k + 5, 185), 4.4, kShotColours[static_cast<std::size_t>(k)]);
+        DrawOrb(p, QPointF(10 * k + 5, 185), 4.4, kShotColours[static_cast<std::size_t>(k)]);
     }
 }
 
-void drawLaserIcon(QPainter& p) {
+void DrawLaserIcon(QPainter& p) {
     QLinearGradient body(0, 181, 0, 189);
     body.setColorAt(0, QColor(200, 255, 255));
     body.setColorAt(0.5, QColor(60, 220, 255));
@@ -167,7 +167,7 @@ void drawLaserIcon(QPainter& p) {
     p.drawLine(QPointF(65, 183.5), QPointF(73, 183.5));
 }
 
-void drawExplosion(QPainter& p) {
+void DrawExplosion(QPainter& p) {
     // Frame 4 shows first, frame 0 last: a flash that swells, burns out and leaves smoke.
     QPointF centres[5];
     for (int f = 0; f < 5; ++f)
@@ -195,15 +195,15 @@ void drawExplosion(QPainter& p) {
         fire.setColorAt(1, QColor(200, 40, 30));
         p.setPen(Qt::NoPen);
         p.setBrush(fire);
-        p.drawPath(starPath(centres[f], radius, radius * 0.65, f * 0.4, 8));
+        p.drawPath(StarPath(centres[f], radius, radius * 0.65, f * 0.4, 8));
     }
     // Frame 4: the first white flash.
     p.setBrush(Qt::white);
-    p.drawPath(starPath(centres[4], 6, 2.5));
+    p.drawPath(StarPath(centres[4], 6, 2.5));
     p.drawEllipse(centres[4], 3, 3);
 }
 
-void drawLabel(QPainter& p, QRect box, const QString& text, const QColor& top, const QColor& bottom,
+void DrawLabel(QPainter& p, QRect box, const QString& text, const QColor& top, const QColor& bottom,
                const QColor& textColour) {
     QLinearGradient plate(box.topLeft(), box.bottomLeft());
     plate.setColorAt(0, top);
@@ -214,13 +214,13 @@ void drawLabel(QPainter& p, QRect box, const QString& text, const QColor& top, c
     p.setPen(QPen(top.lighter(140), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-    const QFont font = fittedGothicFont(text, box.width() - 10, 12, true);
-    drawOutlinedTextCentred(p, box.left() + box.width() / 2.0,
+    const QFont font = FittedGothicFont(text, box.width() - 10, 12, true);
+    DrawOutlinedTextCentred(p, box.left() + box.width() / 2.0,
                             box.top() + (box.height() - QFontMetricsF(font).height()) / 2, text,
                             font, textColour, kInk, 1.2);
 }
 
-void drawLaserSegment(QPainter& p) {
+void DrawLaserSegment(QPainter& p) {
     const QRectF area(RegionRect(sheet::kLaserSegment));
     QLinearGradient beam(area.left(), 0, area.right(), 0);
     beam.setColorAt(0.10, Qt::transparent);
@@ -235,29 +235,29 @@ void drawLaserSegment(QPainter& p) {
     // Sparkles along both edges; the segment repeats every 20 px down the screen.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 240, 255));
-    p.drawPath(starPath(QPointF(14, 235), 3, 1));
-    p.drawPath(starPath(QPointF(66, 245), 3, 1));
+    p.drawPath(StarPath(QPointF(14, 235), 3, 1));
+    p.drawPath(StarPath(QPointF(66, 245), 3, 1));
 }
 
 }  // namespace
 
-QImage drawSpriteSheet() {
-    QImage sheet = newCanvas(kSheetWidth, kSheetHeight);
+QImage DrawSpriteSheet() {
+    QImage sheet = NewCanvas(kSheetWidth, kSheetHeight);
     QPainter p(&sheet);
-    drawPlayers(p);
+    DrawPlayers(p);
     p.setRenderHint(QPainter::Antialiasing, true);
-    drawDepthShotCells(p);
-    drawLabel(p, RegionRect(sheet::kResultLabel), QStringLiteral("結果 RESULT"),
+    DrawDepthShotCells(p);
+    DrawLabel(p, RegionRect(sheet::kResultLabel), QStringLiteral("結果 RESULT"),
               QColor(70, 60, 170), QColor(30, 24, 90), QColor(255, 225, 120));
-    drawPlayerShots(p);
-    drawBombIcon(p);
-    drawSparks(p);
-    drawFlatShots(p);
-    drawLaserIcon(p);
-    drawExplosion(p);
-    drawLabel(p, RegionRect(sheet::kGameOverLabel), QStringLiteral("GAME OVER"),
+    DrawPlayerShots(p);
+    DrawBombIcon(p);
+    DrawSparks(p);
+    DrawFlatShots(p);
+    DrawLaserIcon(p);
+    DrawExplosion(p);
+    DrawLabel(p, RegionRect(sheet::kGameOverLabel), QStringLiteral("GAME OVER"),
               QColor(220, 50, 60), QColor(110, 16, 30), Qt::white);
-    drawLaserSegment(p);
+    DrawLaserSegment(p);
     return sheet;
 }
 

@@ -7,6 +7,6 @@
 
 namespace tools::game_data {
 
-QImage drawSpriteSheet();
+QImage DrawSpriteSheet();
 
 }  // namespace tools::game_data

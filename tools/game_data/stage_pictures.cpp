@@ -25,7 +25,7 @@ const QColor kInk(24, 16, 40);
 class Scatter {
   public:
     explicit Scatter(std::uint32_t seed) : state_(seed) {}
-    double next(double low, double high) {
+    double Next(double low, double high) {
         state_ = state_ * 1103515245u + 12345u;
         return low + (high - low) * static_cast<double>((state_ >> 8) & 0xFFFF) / 65535.0;
     }
@@ -37,7 +37,7 @@ class Scatter {
 // Draws `draw` at y and at y moved one period up and down, clipped to the area, so that
 // a decoration crossing the area's bottom edge comes back in at its top.
 template <typename Draw>
-void wrapped(QPainter& p, const QRectF& area, Draw draw) {
+void Wrapped(QPainter& p, const QRectF& area, Draw draw) {
     p.save();
     p.setClipRect(area);
     for (double shift : {-area.height(), 0.0, area.height()})
@@ -45,21 +45,21 @@ void wrapped(QPainter& p, const QRectF& area, Draw draw) {
     p.restore();
 }
 
-void innerRail(QPainter& p, const QColor& colour) {
+void InnerRail(QPainter& p, const QColor& colour) {
     p.fillRect(QRectF(55, 0, 5, 240), colour);
     p.fillRect(QRectF(180, 0, 5, 240), colour);
     p.fillRect(QRectF(55, 0, 1, 240), colour.lighter(150));
     p.fillRect(QRectF(184, 0, 1, 240), colour.darker(150));
 }
 
-void scatterPetals(QPainter& p, const QRectF& area, int count, std::uint32_t seed,
+void ScatterPetals(QPainter& p, const QRectF& area, int count, std::uint32_t seed,
                    const QColor& colour) {
     Scatter scatter(seed);
     for (int i = 0; i < count; ++i) {
-        const QPointF at(scatter.next(area.left(), area.right()),
-                         scatter.next(area.top(), area.bottom()));
-        const double turn = scatter.next(0, 180);
-        wrapped(p, area, [&](double shift) {
+        const QPointF at(scatter.Next(area.left(), area.right()),
+                         scatter.Next(area.top(), area.bottom()));
+        const double turn = scatter.Next(0, 180);
+        Wrapped(p, area, [&](double shift) {
             p.save();
             p.translate(at + QPointF(0, shift));
             p.rotate(turn);
@@ -72,21 +72,21 @@ void scatterPetals(QPainter& p, const QRectF& area, int count, std::uint32_t see
 }
 
 // Stage 0: a garden at dusk behind wooden fences.
-void gardenCentre(QPainter& p) {
-    fillSevenTreasures(p, kCentreTile, 30, {QColor(58, 44, 76), QColor(78, 62, 100)});
+void GardenCentre(QPainter& p) {
+    FillSevenTreasures(p, kCentreTile, 30, {QColor(58, 44, 76), QColor(78, 62, 100)});
     Scatter scatter(7);
     for (int i = 0; i < 3; ++i) {
-        const QPointF at(scatter.next(75, 165), 20 + i * 40);
-        wrapped(p, kCentreTile, [&](double shift) {
+        const QPointF at(scatter.Next(75, 165), 20 + i * 40);
+        Wrapped(p, kCentreTile, [&](double shift) {
             p.setPen(QPen(QColor(40, 34, 52), 1.5));
             p.setBrush(QColor(96, 88, 110));
             p.drawEllipse(at + QPointF(0, shift), 11, 7);
         });
     }
-    scatterPetals(p, kCentreTile, 14, 11, QColor(190, 110, 150));
+    ScatterPetals(p, kCentreTile, 14, 11, QColor(190, 110, 150));
 }
 
-void gardenSides(QPainter& p) {
+void GardenSides(QPainter& p) {
     for (const QRectF& strip : {kLeftStrip, kRightStrip}) {
         p.fillRect(strip, QColor(84, 56, 48));
         for (double x = strip.left() + 5; x < strip.right(); x += 10) {
@@ -97,17 +97,17 @@ void gardenSides(QPainter& p) {
             p.fillRect(QRectF(strip.left(), y + 7, 60, 1), QColor(44, 28, 26));
         }
     }
-    scatterPetals(p, kLeftStrip, 6, 21, QColor(210, 130, 170));
-    scatterPetals(p, kRightStrip, 6, 23, QColor(210, 130, 170));
-    innerRail(p, QColor(130, 34, 44));
+    ScatterPetals(p, kLeftStrip, 6, 21, QColor(210, 130, 170));
+    ScatterPetals(p, kRightStrip, 6, 23, QColor(210, 130, 170));
+    InnerRail(p, QColor(130, 34, 44));
 }
 
 // Stage 1: the night sea.
-void seaCentre(QPainter& p) {
-    fillWaves(p, kCentreTile, 20, {QColor(20, 40, 84), QColor(54, 98, 150)});
+void SeaCentre(QPainter& p) {
+    FillWaves(p, kCentreTile, 20, {QColor(20, 40, 84), QColor(54, 98, 150)});
 }
 
-void seaSides(QPainter& p) {
+void SeaSides(QPainter& p) {
     for (const QRectF& strip : {kLeftStrip, kRightStrip}) {
         p.fillRect(strip, QColor(16, 30, 64));
         p.save();
@@ -128,7 +128,7 @@ void seaSides(QPainter& p) {
         p.restore();
     }
     // Twisted rope along the playfield's centre.
-    innerRail(p, QColor(200, 176, 120));
+    InnerRail(p, QColor(200, 176, 120));
     for (double y = 0; y < 240; y += 6) {
         p.fillRect(QRectF(55, y, 5, 2), QColor(150, 120, 70));
         p.fillRect(QRectF(180, y + 3, 5, 2), QColor(150, 120, 70));
@@ -136,11 +136,11 @@ void seaSides(QPainter& p) {
 }
 
 // Stage 2: a bamboo grove.
-void bambooCentre(QPainter& p) {
-    fillHempLeaf(p, kCentreTile, 30, {QColor(26, 56, 40), QColor(52, 96, 64)});
+void BambooCentre(QPainter& p) {
+    FillHempLeaf(p, kCentreTile, 30, {QColor(26, 56, 40), QColor(52, 96, 64)});
 }
 
-void bambooStalk(QPainter& p, double x, double width, double nodeOffset) {
+void BambooStalk(QPainter& p, double x, double width, double nodeOffset) {
     QLinearGradient skin(x, 0, x + width, 0);
     skin.setColorAt(0, QColor(60, 130, 70));
     skin.setColorAt(0.4, QColor(120, 190, 110));
@@ -152,19 +152,19 @@ void bambooStalk(QPainter& p, double x, double width, double nodeOffset) {
     }
 }
 
-void bambooSides(QPainter& p) {
+void BambooSides(QPainter& p) {
     for (const QRectF& strip : {kLeftStrip, kRightStrip}) {
         p.fillRect(strip, QColor(20, 44, 30));
-        bambooStalk(p, strip.left() + 6, 11, 8);
-        bambooStalk(p, strip.left() + 30, 14, 28);
+        BambooStalk(p, strip.left() + 6, 11, 8);
+        BambooStalk(p, strip.left() + 30, 14, 28);
     }
     Scatter scatter(5);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < 12; ++i) {
         const QRectF& strip = i % 2 == 0 ? kLeftStrip : kRightStrip;
-        const QPointF at(scatter.next(strip.left() + 5, strip.right() - 10), scatter.next(0, 240));
-        const double turn = scatter.next(-40, 40);
-        wrapped(p, strip, [&](double shift) {
+        const QPointF at(scatter.Next(strip.left() + 5, strip.right() - 10), scatter.Next(0, 240));
+        const double turn = scatter.Next(-40, 40);
+        Wrapped(p, strip, [&](double shift) {
             p.save();
             p.translate(at + QPointF(0, shift));
             p.rotate(turn);
@@ -177,16 +177,16 @@ void bambooSides(QPainter& p) {
         });
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    innerRail(p, QColor(90, 70, 40));
+    InnerRail(p, QColor(90, 70, 40));
 }
 
 // Stage 3: the fire mountain.
-void fireCentre(QPainter& p) {
-    fillTortoiseShell(p, kCentreTile, 24, {QColor(72, 26, 22), QColor(124, 52, 34)});
+void FireCentre(QPainter& p) {
+    FillTortoiseShell(p, kCentreTile, 24, {QColor(72, 26, 22), QColor(124, 52, 34)});
     Scatter scatter(3);
     for (int i = 0; i < 10; ++i) {
-        const QPointF at(scatter.next(64, 176), scatter.next(0, 120));
-        wrapped(p, kCentreTile, [&](double shift) {
+        const QPointF at(scatter.Next(64, 176), scatter.Next(0, 120));
+        Wrapped(p, kCentreTile, [&](double shift) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 150, 60));
             p.drawEllipse(at + QPointF(0, shift), 1.2, 1.2);
@@ -194,7 +194,7 @@ void fireCentre(QPainter& p) {
     }
 }
 
-void fireSides(QPainter& p) {
+void FireSides(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const QRectF& strip : {kLeftStrip, kRightStrip}) {
@@ -218,17 +218,17 @@ void fireSides(QPainter& p) {
         }
     }
     p.restore();
-    innerRail(p, QColor(60, 50, 56));
+    InnerRail(p, QColor(60, 50, 56));
 }
 
 // Stage 4: the castle under the moon.
-void castleCentre(QPainter& p) {
-    fillSevenTreasures(p, kCentreTile, 40, {QColor(26, 22, 64), QColor(40, 36, 88)});
+void CastleCentre(QPainter& p) {
+    FillSevenTreasures(p, kCentreTile, 40, {QColor(26, 22, 64), QColor(40, 36, 88)});
     Scatter scatter(9);
     for (int i = 0; i < 16; ++i) {
-        const QPointF at(scatter.next(62, 178), scatter.next(0, 120));
-        const double size = scatter.next(0.6, 1.6);
-        wrapped(p, kCentreTile, [&](double shift) {
+        const QPointF at(scatter.Next(62, 178), scatter.Next(0, 120));
+        const double size = scatter.Next(0.6, 1.6);
+        Wrapped(p, kCentreTile, [&](double shift) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(230, 230, 255));
@@ -237,7 +237,7 @@ void castleCentre(QPainter& p) {
     }
 }
 
-void castleSides(QPainter& p) {
+void CastleSides(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const QRectF& strip : {kLeftStrip, kRightStrip}) {
@@ -254,7 +254,7 @@ void castleSides(QPainter& p) {
         }
     }
     p.restore();
-    innerRail(p, QColor(190, 160, 80));
+    InnerRail(p, QColor(190, 160, 80));
 }
 
 struct StageLook {
@@ -265,27 +265,27 @@ struct StageLook {
 };
 
 const std::array<StageLook, kStageLooks> kLooks = {{
-    {"夕暮れの庭", Enemy::Lantern, gardenCentre, gardenSides},
-    {"夜の海", Enemy::Octopus, seaCentre, seaSides},
-    {"竹林", Enemy::Umbrella, bambooCentre, bambooSides},
-    {"火の山", Enemy::Ogre, fireCentre, fireSides},
-    {"月の城", Enemy::Fox, castleCentre, castleSides},
+    {"夕暮れの庭", Enemy::Lantern, GardenCentre, GardenSides},
+    {"夜の海", Enemy::Octopus, SeaCentre, SeaSides},
+    {"竹林", Enemy::Umbrella, BambooCentre, BambooSides},
+    {"火の山", Enemy::Ogre, FireCentre, FireSides},
+    {"月の城", Enemy::Fox, CastleCentre, CastleSides},
 }};
 
 }  // namespace
 
-QImage drawStagePicture(int stage) {
+QImage DrawStagePicture(int stage) {
     const StageLook& look = kLooks[static_cast<std::size_t>(stage % kStageLooks)];
-    QImage picture = newCanvas(240, 240);
+    QImage picture = NewCanvas(240, 240);
     QPainter p(&picture);
     look.sides(p);
     look.centre(p);
-    drawEnemy(p, look.enemy, QRectF(60, 120, 60, 60), false);
-    drawEnemy(p, look.enemy, QRectF(120, 120, 60, 60), true);
+    DrawEnemy(p, look.enemy, QRectF(60, 120, 60, 60), false);
+    DrawEnemy(p, look.enemy, QRectF(120, 120, 60, 60), true);
     // The corner the game does not show names the stage for whoever opens the file.
-    drawOutlinedTextCentred(p, 120, 196, QStringLiteral("其の%1").arg(stage + 1), gothicFont(14),
+    DrawOutlinedTextCentred(p, 120, 196, QStringLiteral("其の%1").arg(stage + 1), GothicFont(14),
                             QColor(230, 220, 200), kInk, 1);
-    drawOutlinedTextCentred(p, 120, 216, QString::fromUtf8(look.title), gothicFont(14, true),
+    DrawOutlinedTextCentred(p, 120, 216, QString::fromUtf8(look.title), GothicFont(14, true),
                             QColor(255, 230, 160), kInk, 1);
     return picture;
 }

@@ -11,6 +11,6 @@ namespace tools::game_data {
 // Stages cycle through the looks when there are more stages than looks.
 constexpr int kStageLooks = 5;
 
-QImage drawStagePicture(int stage);
+QImage DrawStagePicture(int stage);
 
 }  // namespace tools::game_data

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     for (const int size : game_data::kIconSizes) {
         const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(root).arg(size);
         if (!QDir().mkpath(folder) ||
-            !game_data::gameIcon(size).save(folder + QStringLiteral("/zorban.png")) ||
-            !game_data::launcherIcon(size).save(folder + QStringLiteral("/miramu.png"))) {
+            !game_data::GameIcon(size).save(folder + QStringLiteral("/zorban.png")) ||
+            !game_data::LauncherIcon(size).save(folder + QStringLiteral("/miramu.png"))) {
             std::cerr << "zorban-icons: cannot write the icons into " << folder.toStdString()
                       << "\n";
             return 1;

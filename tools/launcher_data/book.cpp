@@ -21,9 +21,9 @@ using miramu::MediaFileContent;
 using miramu::writeMediaFile;
 namespace {
 
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
-using tools::synth::playNotes;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
@@ -40,7 +40,7 @@ const QColor kSkyBottom(0x2C, 0x24, 0x5C);
 const QColor kInk(0xF0, 0xEE, 0xFF);
 const QColor kGlow(0x70, 0x80, 0xE0);
 
-void drawHills(QPainter& painter, int width, int height, QColor colour) {
+void DrawHills(QPainter& painter, int width, int height, QColor colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hills;
@@ -55,7 +55,7 @@ void drawHills(QPainter& painter, int width, int height, QColor colour) {
     painter.restore();
 }
 
-void drawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
+void DrawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
     QPolygonF star;
     for (int k = 0; k < 10; ++k) {
         const double angle = k * std::numbers::pi / 5 - std::numbers::pi / 2;
@@ -77,37 +77,37 @@ void drawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
 
 // A page: the picture above, the button strip below with the pressed look of each button
 // at its place, and the story's line.
-QImage page(unsigned seed, const QString& story, const QString& note) {
+QImage Page(unsigned seed, const QString& story, const QString& note) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
-    drawNightSky(painter, QRect(0, 0, kWidth, kBarTop), kSkyTop, kSkyBottom, 120, seed);
-    drawHills(painter, kWidth, kBarTop, QColor(0x0B, 0x0C, 0x1A));
-    drawFrame(painter, QRectF(40, 282, 520, 78), QColor(0, 0, 0, 120), QColor(0x7A, 0x70, 0xD0));
-    drawGlowingText(painter, QRect(40, 286, 520, 44), story, captionFont(22), kInk, kGlow);
-    painter.setFont(captionFont(13, false));
+    DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), kSkyTop, kSkyBottom, 120, seed);
+    DrawHills(painter, kWidth, kBarTop, QColor(0x0B, 0x0C, 0x1A));
+    DrawFrame(painter, QRectF(40, 282, 520, 78), QColor(0, 0, 0, 120), QColor(0x7A, 0x70, 0xD0));
+    DrawGlowingText(painter, QRect(40, 286, 520, 44), story, CaptionFont(22), kInk, kGlow);
+    painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xB8, 0xB4, 0xE0));
     painter.drawText(QRect(40, 328, 520, 26), Qt::AlignCenter, note);
-    painter.drawImage(259, 384, buttonFace(3, true));
-    painter.drawImage(386, 383, buttonFace(5, true));
-    painter.drawImage(455, 384, buttonFace(2, true));
-    painter.drawImage(525, 384, buttonFace(1, true));
+    painter.drawImage(259, 384, ButtonFace(3, true));
+    painter.drawImage(386, 383, ButtonFace(5, true));
+    painter.drawImage(455, 384, ButtonFace(2, true));
+    painter.drawImage(525, 384, ButtonFace(1, true));
     return image;
 }
 
-QImage coverPage() {
-    QImage image = page(41, QStringLiteral("ほしのたび"),
+QImage CoverPage() {
+    QImage image = Page(41, QStringLiteral("ほしのたび"),
                         QStringLiteral("見本の絵本：鐘の音が一度だけ鳴ります"));
     QPainter painter(&image);
-    drawStar(painter, QPointF(300, 150), 46, QColor(0xFF, 0xE8, 0x90));
+    DrawStar(painter, QPointF(300, 150), 46, QColor(0xFF, 0xE8, 0x90));
     return image;
 }
 
-QImage forestPage() {
-    QImage image = page(53, QStringLiteral("ちいさな ほしが 森の上を とんでいきました"),
+QImage ForestPage() {
+    QImage image = Page(53, QStringLiteral("ちいさな ほしが 森の上を とんでいきました"),
                         QStringLiteral("この曲は次のページへ続きます"));
     QPainter painter(&image);
-    drawStar(painter, QPointF(420, 110), 20, QColor(0xFF, 0xF4, 0xC8));
+    DrawStar(painter, QPointF(420, 110), 20, QColor(0xFF, 0xF4, 0xC8));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 150), 2, Qt::DotLine));
     painter.drawLine(QPointF(130, 190), QPointF(395, 118));
@@ -122,42 +122,42 @@ QImage forestPage() {
     return image;
 }
 
-QImage lakePage() {
-    QImage image = page(67, QStringLiteral("ほしは みずうみで ひとやすみ"),
+QImage LakePage() {
+    QImage image = Page(67, QStringLiteral("ほしは みずうみで ひとやすみ"),
                         QStringLiteral("前のページと同じ曲が、止まらずに流れ続けます"));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x18, 0x28, 0x58));
     painter.drawEllipse(QRectF(120, 200, 360, 80));
-    drawStar(painter, QPointF(300, 150), 22, QColor(0xFF, 0xF4, 0xC8));
-    drawStar(painter, QPointF(300, 238), 14, QColor(0xA0, 0xB0, 0xE0));
+    DrawStar(painter, QPointF(300, 150), 22, QColor(0xFF, 0xF4, 0xC8));
+    DrawStar(painter, QPointF(300, 238), 14, QColor(0xA0, 0xB0, 0xE0));
     return image;
 }
 
-QImage filmPage() {
-    QImage image = page(79, QStringLiteral("ほしが そらを かけていきます"),
+QImage FilmPage() {
+    QImage image = Page(79, QStringLiteral("ほしが そらを かけていきます"),
                         QStringLiteral("動画が一度だけ流れます"));
     QPainter painter(&image);
-    drawFrame(painter, QRectF(kFilmArea).adjusted(-6, -6, 6, 6), Qt::black,
+    DrawFrame(painter, QRectF(kFilmArea).adjusted(-6, -6, 6, 6), Qt::black,
               QColor(0xC8, 0xB0, 0x60));
     return image;
 }
 
-QImage lastPage() {
-    QImage image = page(97, QStringLiteral("おやすみなさい"),
+QImage LastPage() {
+    QImage image = Page(97, QStringLiteral("おやすみなさい"),
                         QStringLiteral("おしまい：音はすべて止まります"));
     QPainter painter(&image);
-    drawStar(painter, QPointF(300, 140), 30, QColor(0xFF, 0xE8, 0x90));
+    DrawStar(painter, QPointF(300, 140), 30, QColor(0xFF, 0xE8, 0x90));
     return image;
 }
 
 // One frame of the film: a shooting star crossing the sky on an arc, its trail behind it.
-QImage filmFrame(int frame) {
+QImage FilmFrame(int frame) {
     QImage image(kFilmArea.size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), kSkyTop, kSkyBottom, 40, 7);
-    drawHills(painter, image.width(), image.height(), QColor(0x0B, 0x0C, 0x1A));
+    DrawNightSky(painter, image.rect(), kSkyTop, kSkyBottom, 40, 7);
+    DrawHills(painter, image.width(), image.height(), QColor(0x0B, 0x0C, 0x1A));
     const double t = static_cast<double>(frame) / (kFilmFrames - 1);
     const auto at = [&](double s) {
         return QPointF(-20 + s * (image.width() + 40), 120 - std::sin(s * std::numbers::pi) * 90);
@@ -170,66 +170,66 @@ QImage filmFrame(int frame) {
         painter.setBrush(QColor(0xFF, 0xF4, 0xC8, 200 - k * 15));
         painter.drawEllipse(at(s), 5 - k * 0.3, 5 - k * 0.3);
     }
-    drawStar(painter, at(t), 11, QColor(0xFF, 0xF4, 0xC8));
+    DrawStar(painter, at(t), 11, QColor(0xFF, 0xF4, 0xC8));
     return image;
 }
 
 // Rising sparkles under the film, as long as its pictures.
-std::vector<std::int16_t> filmSound() {
+std::vector<std::int16_t> FilmSound() {
     const double seconds = static_cast<double>(kFilmFrames) / kFilmFramesPerSecond;
     Mix mix(kSoundRate, seconds);
     std::vector<tools::synth::Note> notes;
     const int scale[] = {72, 74, 76, 79, 81, 84, 86, 88};
     for (int k = 0; k < 14; ++k)
         notes.push_back({k * 0.5, 0.5, scale[k % 8]});
-    playNotes(mix, notes, 0.25,
+    PlayNotes(mix, notes, 0.25,
               {.waveform = Waveform::Sine,
                .volume = 0.4,
                .envelope = {.attack = 0.003, .decay = 0.4, .sustain = 0.1, .release = 0.3}});
-    return finishedPcm16(mix, 0.6);
+    return FinishedPcm16(mix, 0.6);
 }
 
-std::vector<std::int16_t> coverChime() {
+std::vector<std::int16_t> CoverChime() {
     Mix mix(kSoundRate, 2.5);
-    playNotes(mix, {{0, 1, 79}, {0.5, 1, 84}, {1, 3, 91}}, 0.3,
+    PlayNotes(mix, {{0, 1, 79}, {0.5, 1, 84}, {1, 3, 91}}, 0.3,
               {.waveform = Waveform::Sine,
                .volume = 0.45,
                .envelope = {.attack = 0.004, .decay = 0.8, .sustain = 0.1, .release = 0.6}});
-    mix.echo(0.2, 0.3);
-    return finishedPcm16(mix, 0.6);
+    mix.Echo(0.2, 0.3);
+    return FinishedPcm16(mix, 0.6);
 }
 
 // Eight beats of a lullaby in a looped mix: its end runs into its start.
-std::vector<std::int16_t> lullabyLoop() {
+std::vector<std::int16_t> LullabyLoop() {
     constexpr double kBeat = 60.0 / 72;
     Mix mix(kSoundRate, 8 * kBeat, true);
-    playNotes(mix, {{0, 1, 76}, {1, 1, 74}, {2, 2, 72}, {4, 1, 74}, {5, 1, 76}, {6, 2, 79}}, kBeat,
+    PlayNotes(mix, {{0, 1, 76}, {1, 1, 74}, {2, 2, 72}, {4, 1, 74}, {5, 1, 76}, {6, 2, 79}}, kBeat,
               {.waveform = Waveform::Triangle,
                .volume = 0.4,
                .envelope = {.attack = 0.01, .decay = 0.3, .sustain = 0.4, .release = 0.3}});
-    playNotes(mix, {{0, 4, 48}, {0, 4, 55}, {4, 4, 53}, {4, 4, 57}}, kBeat,
+    PlayNotes(mix, {{0, 4, 48}, {0, 4, 55}, {4, 4, 53}, {4, 4, 57}}, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.25,
                .envelope = {.attack = 0.3, .decay = 0.3, .sustain = 0.8, .release = 0.5}});
-    return finishedPcm16(mix, 0.6);
+    return FinishedPcm16(mix, 0.6);
 }
 
-void writeFilm(const std::filesystem::path& path) {
+void WriteFilm(const std::filesystem::path& path) {
     MediaFileContent film;
     for (int frame = 0; frame < kFilmFrames; ++frame)
-        film.frames.push_back(filmFrame(frame));
+        film.frames.push_back(FilmFrame(frame));
     film.framesPerSecond = kFilmFramesPerSecond;
-    film.samples = filmSound();
+    film.samples = FilmSound();
     film.sampleRate = kSoundRate;
     writeMediaFile(QString::fromStdString(path.string()), film);
 }
 
 }  // namespace
 
-void writeBook(const std::filesystem::path& folder) {
+void WriteBook(const std::filesystem::path& folder) {
     // A name with an "L" in it loops; "*" silences everything. The text before the first
     // comma is a label for the author.
-    writeText(folder / "TYPEB.DAT",
+    WriteText(folder / "TYPEB.DAT",
               {
                   QStringLiteral("// 見本の絵本: ラベル,音または動画"),
                   QStringLiteral("// 名前に L を含む音は繰り返し、* は音を止めます"),
@@ -240,14 +240,14 @@ void writeBook(const std::filesystem::path& folder) {
                   QStringLiteral("動画,MOVIE.AVI,%1,%2,0,0").arg(kFilmArea.x()).arg(kFilmArea.y()),
                   QStringLiteral("おしまい,*"),
               });
-    writePicture(folder / "1.DAT", coverPage());
-    writePicture(folder / "2.DAT", forestPage());
-    writePicture(folder / "3.DAT", lakePage());
-    writePicture(folder / "4.DAT", filmPage());
-    writePicture(folder / "5.DAT", lastPage());
-    writeSound(folder / "CHIME.WAV", coverChime());
-    writeSound(folder / "LOOP.WAV", lullabyLoop());
-    writeFilm(folder / "MOVIE.AVI");
+    WritePicture(folder / "1.DAT", CoverPage());
+    WritePicture(folder / "2.DAT", ForestPage());
+    WritePicture(folder / "3.DAT", LakePage());
+    WritePicture(folder / "4.DAT", FilmPage());
+    WritePicture(folder / "5.DAT", LastPage());
+    WriteSound(folder / "CHIME.WAV", CoverChime());
+    WriteSound(folder / "LOOP.WAV", LullabyLoop());
+    WriteFilm(folder / "MOVIE.AVI");
 }
 
 }  // namespace tools::launcher_data

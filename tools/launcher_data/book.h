@@ -6,6 +6,6 @@
 
 namespace tools::launcher_data {
 
-void writeBook(const std::filesystem::path& folder);
+void WriteBook(const std::filesystem::path& folder);
 
 }  // namespace tools::launcher_data

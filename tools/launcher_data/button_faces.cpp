@@ -31,7 +31,7 @@ const Face kFaces[] = {
     {"6.DAT", kArrowFaceWidth, "次へ", Arrow::Right, false},
 };
 
-QImage drawFace(const Face& face, bool pressed) {
+QImage DrawFace(const Face& face, bool pressed) {
     QImage image(face.width, kFaceHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
@@ -69,20 +69,20 @@ QImage drawFace(const Face& face, bool pressed) {
             face.arrow == Arrow::Left ? body.adjusted(14, 0, 0, 0) : body.adjusted(0, 0, -14, 0);
     }
     painter.setPen(ink);
-    painter.setFont(captionFont(13));
+    painter.setFont(CaptionFont(13));
     painter.drawText(textArea, Qt::AlignCenter, QString::fromUtf8(face.caption));
     return image;
 }
 
 }  // namespace
 
-void writeButtonFaces(const std::filesystem::path& data) {
+void WriteButtonFaces(const std::filesystem::path& data) {
     for (const Face& face : kFaces)
-        writePicture(data / face.file, drawFace(face, false));
+        WritePicture(data / face.file, DrawFace(face, false));
 }
 
-QImage buttonFace(int k, bool pressed) {
-    return drawFace(kFaces[k - 1], pressed);
+QImage ButtonFace(int k, bool pressed) {
+    return DrawFace(kFaces[k - 1], pressed);
 }
 
 }  // namespace tools::launcher_data

@@ -13,10 +13,10 @@ inline constexpr int kArrowFaceWidth = 58;  // previous, next
 inline constexpr int kFaceHeight = 32;
 
 // 1 exit, 2 back to the menu, 3/4 previous (active/inactive), 5/6 next (active/inactive).
-void writeButtonFaces(const std::filesystem::path& data);
+void WriteButtonFaces(const std::filesystem::path& data);
 
 // Face k (1 ... 6) as written, or its pressed look: darker and one pixel down and right,
 // which a page's background holds at the button's place.
-QImage buttonFace(int k, bool pressed);
+QImage ButtonFace(int k, bool pressed);
 
 }  // namespace tools::launcher_data

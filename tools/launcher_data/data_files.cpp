@@ -11,7 +11,7 @@
 namespace tools::launcher_data {
 namespace {
 
-std::string toShiftJis(const QString& text, const std::filesystem::path& path) {
+std::string ToShiftJis(const QString& text, const std::filesystem::path& path) {
     const QByteArray utf8 = text.toUtf8();
     iconv_t converter = iconv_open("CP932", "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
@@ -31,7 +31,7 @@ std::string toShiftJis(const QString& text, const std::filesystem::path& path) {
     return out;
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -40,25 +40,25 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-void writeText(const std::filesystem::path& path, const QStringList& lines) {
+void WriteText(const std::filesystem::path& path, const QStringList& lines) {
     std::string bytes;
     for (const QString& line : lines)
-        bytes += toShiftJis(line, path) + "\r\n";
-    writeBytes(path, bytes);
+        bytes += ToShiftJis(line, path) + "\r\n";
+    WriteBytes(path, bytes);
 }
 
-void writePicture(const std::filesystem::path& path, const QImage& image) {
+void WritePicture(const std::filesystem::path& path, const QImage& image) {
     std::filesystem::create_directories(path.parent_path());
     std::string error;
-    if (!tools::writeGif(path, image, error)) throw std::runtime_error(error);
+    if (!tools::WriteGif(path, image, error)) throw std::runtime_error(error);
 }
 
-void writeDocument(const std::filesystem::path& path, const QString& text) {
+void WriteDocument(const std::filesystem::path& path, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    writeBytes(path, std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    WriteBytes(path, std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-QFont captionFont(int pixelSize, bool bold) {
+QFont CaptionFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -11,12 +11,12 @@
 
 namespace tools::launcher_data {
 
-void writeText(const std::filesystem::path& path, const QStringList& lines);
-void writePicture(const std::filesystem::path& path, const QImage& image);
+void WriteText(const std::filesystem::path& path, const QStringList& lines);
+void WritePicture(const std::filesystem::path& path, const QImage& image);
 // A plain UTF-8 text file for people (not read by the launcher).
-void writeDocument(const std::filesystem::path& path, const QString& text);
+void WriteDocument(const std::filesystem::path& path, const QString& text);
 
 // The face of the Japanese captions: the IPA Gothic fonts, which every build machine has.
-QFont captionFont(int pixelSize, bool bold = true);
+QFont CaptionFont(int pixelSize, bool bold = true);
 
 }  // namespace tools::launcher_data

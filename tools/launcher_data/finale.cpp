@@ -14,10 +14,10 @@
 namespace tools::launcher_data {
 namespace {
 
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
-using tools::synth::noteFrequency;
-using tools::synth::playNotes;
+using tools::synth::NoteFrequency;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
@@ -39,7 +39,7 @@ const QColor kCurtainShade(0x4A, 0x08, 0x1A);
 const QColor kGold(0xF2, 0xC8, 0x5A);
 
 // Folded stage curtains down both sides.
-void drawCurtains(QPainter& painter) {
+void DrawCurtains(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const bool left : {true, false}) {
@@ -63,7 +63,7 @@ void drawCurtains(QPainter& painter) {
 }
 
 // A spotlight falling on the window, and the window's gold frame.
-void drawStage(QPainter& painter) {
+void DrawStage(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient light(kWindow.center(), 230);
@@ -71,65 +71,65 @@ void drawStage(QPainter& painter) {
     light.setColorAt(1.0, QColor(0xFF, 0xF0, 0xC0, 0));
     painter.fillRect(QRect(0, 0, kWidth, kButtonRowTop), light);
     painter.restore();
-    drawFrame(painter, QRectF(kWindow).adjusted(-7, -7, 7, 7), QColor(0x20, 0x10, 0x08), kGold);
-    drawFrame(painter, QRectF(kWindow).adjusted(-3, -3, 3, 3), Qt::black, kGold);
+    DrawFrame(painter, QRectF(kWindow).adjusted(-7, -7, 7, 7), QColor(0x20, 0x10, 0x08), kGold);
+    DrawFrame(painter, QRectF(kWindow).adjusted(-3, -3, 3, 3), Qt::black, kGold);
 }
 
-void drawButtonRow(QPainter& painter) {
+void DrawButtonRow(QPainter& painter) {
     painter.fillRect(QRect(0, kButtonRowTop, kWidth, kHeight - kButtonRowTop), kPageColour);
     painter.setPen(kGold);
     painter.drawLine(0, kButtonRowTop, kWidth, kButtonRowTop);
     // The buttons' pressed looks, which show while a button is held down.
     for (const ButtonPlace& button : kButtons)
-        painter.drawImage(button.at, buttonFace(button.face, true));
+        painter.drawImage(button.at, ButtonFace(button.face, true));
     painter.fillRect(kCounter, Qt::black);
-    painter.setFont(captionFont(13, false));
+    painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xC8, 0xC4, 0xF0));
     painter.drawText(QRect(14, 384, 230, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("審査結果の発表です"));
 }
 
-QImage background() {
+QImage Background() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    drawNightSky(painter, QRect(0, 0, kWidth, kButtonRowTop), QColor(0x10, 0x06, 0x22),
+    DrawNightSky(painter, QRect(0, 0, kWidth, kButtonRowTop), QColor(0x10, 0x06, 0x22),
                  QColor(0x3A, 0x16, 0x40), 90, 23);
-    drawStage(painter);
-    drawCurtains(painter);
-    drawGlowingText(painter, QRect(0, 14, kWidth, 60), QStringLiteral("グランプリ決定！"),
-                    captionFont(36), QColor(0xFF, 0xF6, 0xD8), QColor(0xFF, 0xA0, 0x30));
-    drawButtonRow(painter);
+    DrawStage(painter);
+    DrawCurtains(painter);
+    DrawGlowingText(painter, QRect(0, 14, kWidth, 60), QStringLiteral("グランプリ決定！"),
+                    CaptionFont(36), QColor(0xFF, 0xF6, 0xD8), QColor(0xFF, 0xA0, 0x30));
+    DrawButtonRow(painter);
     return image;
 }
 
 // About 2 s of near silence: a low breath of noise and a far-off pad that swells and
 // fades, while the hall waits.
-Samples hush() {
+Samples Hush() {
     Mix mix(kSoundRate, 2.2);
-    mix.add({.waveform = Waveform::Noise,
+    mix.Add({.waveform = Waveform::Noise,
              .frequency = 3000,
              .duration = 1.2,
              .volume = 0.05,
              .lowpass = 500,
              .envelope = {.attack = 0.6, .decay = 0.2, .sustain = 0.8, .release = 0.6}},
             0);
-    mix.add({.waveform = Waveform::Sine,
-             .frequency = noteFrequency(45),
+    mix.Add({.waveform = Waveform::Sine,
+             .frequency = NoteFrequency(45),
              .duration = 1.4,
              .volume = 0.25,
              .envelope = {.attack = 0.5, .decay = 0.3, .sustain = 0.6, .release = 0.5}},
             0.1);
-    return finishedPcm16(mix, 0.3);
+    return FinishedPcm16(mix, 0.3);
 }
 
 // About 4 s of a snare roll that grows over a pulsing bass, while the window shuffles.
-Samples shuffleRhythm() {
+Samples ShuffleRhythm() {
     constexpr double kSixteenth = 60.0 / 128 / 4;
     constexpr int kSteps = 32;
     Mix mix(kSoundRate, kSteps * kSixteenth + 0.3);
     for (int step = 0; step < kSteps; ++step) {
         const double loudness = 0.25 + 0.6 * step / kSteps;
-        mix.add({.waveform = Waveform::Noise,
+        mix.Add({.waveform = Waveform::Noise,
                  .frequency = 9000,
                  .duration = 0.02,
                  .volume = loudness * (step % 4 == 0 ? 1.0 : 0.6),
@@ -137,7 +137,7 @@ Samples shuffleRhythm() {
                  .envelope = {.attack = 0.001, .decay = 0.05, .sustain = 0.1, .release = 0.04}},
                 step * kSixteenth);
         if (step % 4 == 0) {
-            mix.add({.waveform = Waveform::Sine,
+            mix.Add({.waveform = Waveform::Sine,
                      .frequency = 110,
                      .endFrequency = 50,
                      .duration = 0.12,
@@ -146,7 +146,7 @@ Samples shuffleRhythm() {
                     step * kSixteenth);
         }
     }
-    return finishedPcm16(mix, 0.75);
+    return FinishedPcm16(mix, 0.75);
 }
 
 const Tone kBrass{.waveform = Waveform::Saw,
@@ -157,27 +157,27 @@ const Tone kBrass{.waveform = Waveform::Saw,
                   .envelope = {.attack = 0.03, .decay = 0.15, .sustain = 0.8, .release = 0.3}};
 
 // About 3 s: a rising call of the brass and a held major chord.
-Samples fanfare() {
+Samples Fanfare() {
     constexpr double kBeat = 60.0 / 140;
     Mix mix(kSoundRate, 3.2);
-    playNotes(
+    PlayNotes(
         mix,
         {{0, 0.5, 67}, {0.5, 0.5, 67}, {1, 0.5, 67}, {1.5, 1, 72}, {2.5, 0.5, 76}, {3, 3.5, 79}},
         kBeat, kBrass);
-    playNotes(mix, {{3, 3.5, 60}, {3, 3.5, 64}, {3, 3.5, 67}, {3, 3.5, 48}}, kBeat, kBrass);
-    mix.echo(0.21, 0.25);
-    return finishedPcm16(mix, 0.8);
+    PlayNotes(mix, {{3, 3.5, 60}, {3, 3.5, 64}, {3, 3.5, 67}, {3, 3.5, 48}}, kBeat, kBrass);
+    mix.Echo(0.21, 0.25);
+    return FinishedPcm16(mix, 0.8);
 }
 
 // 16 beats at 140 per minute, looped without a seam: a bright tune over a bouncing bass
 // and off-beat chords, for as long as the finale stays.
-Samples celebration() {
+Samples Celebration() {
     constexpr double kBeat = 60.0 / 140;
     Mix mix(kSoundRate, 16 * kBeat, true);
     const Tone bell{.waveform = Waveform::Triangle,
                     .volume = 0.4,
                     .envelope = {.attack = 0.003, .decay = 0.2, .sustain = 0.4, .release = 0.15}};
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 1, 72},
                {1, 1, 76},
                {2, 1, 79},
@@ -206,26 +206,26 @@ Samples celebration() {
     }
     Tone stab = kBrass;
     stab.volume = 0.12;
-    playNotes(mix, comp, kBeat, stab);
-    playNotes(mix, bass, kBeat,
+    PlayNotes(mix, comp, kBeat, stab);
+    PlayNotes(mix, bass, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.45,
                .envelope = {.attack = 0.005, .decay = 0.2, .sustain = 0.5, .release = 0.1}});
-    return finishedPcm16(mix, 0.75);
+    return FinishedPcm16(mix, 0.75);
 }
 
 }  // namespace
 
-void writeFinale(const std::filesystem::path& galleryFolder) {
-    writePicture(galleryFolder / "CPBase.Dat", background());
+void WriteFinale(const std::filesystem::path& galleryFolder) {
+    WritePicture(galleryFolder / "CPBase.Dat", Background());
     // The first entry wins: the reel rolls from the last entry across to the first.
-    writeText(
+    WriteText(
         galleryFolder / "CP.DAT",
         {QStringLiteral("// 最後に選ばれる作品の番号（1 から作品数まで）"), QStringLiteral("1")});
-    writeSound(galleryFolder / "CP1.WAV", hush());
-    writeSound(galleryFolder / "CP2.WAV", shuffleRhythm());
-    writeSound(galleryFolder / "CP3.WAV", fanfare());
-    writeSound(galleryFolder / "CP4.WAV", celebration());
+    WriteSound(galleryFolder / "CP1.WAV", Hush());
+    WriteSound(galleryFolder / "CP2.WAV", ShuffleRhythm());
+    WriteSound(galleryFolder / "CP3.WAV", Fanfare());
+    WriteSound(galleryFolder / "CP4.WAV", Celebration());
 }
 
 }  // namespace tools::launcher_data

@@ -7,6 +7,6 @@
 namespace tools::launcher_data {
 
 // `galleryFolder` is the type A item's folder, e.g. DATA/1.
-void writeFinale(const std::filesystem::path& galleryFolder);
+void WriteFinale(const std::filesystem::path& galleryFolder);
 
 }  // namespace tools::launcher_data

@@ -21,9 +21,9 @@
 namespace tools::launcher_data {
 namespace {
 
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
-using tools::synth::playNotes;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
@@ -97,7 +97,7 @@ const Entry kEntries[] = {
 constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
 
 // The illustration of entry e, drawn in the 231 x 189 frame scaled onto `size`.
-QImage illustration(int e, QSize size) {
+QImage Illustration(int e, QSize size) {
     const Entry& entry = kEntries[e - 1];
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -105,7 +105,7 @@ QImage illustration(int e, QSize size) {
     painter.scale(size.width() / 231.0, size.height() / 189.0);
     const QRect frame(0, 0, 231, 189);
     const int stars = e == 1 ? 140 : (e == 3 ? 0 : 50);
-    drawNightSky(painter, frame, entry.skyTop, entry.skyBottom, stars,
+    DrawNightSky(painter, frame, entry.skyTop, entry.skyBottom, stars,
                  static_cast<unsigned>(e * 7));
     painter.setPen(Qt::NoPen);
     switch (e) {
@@ -202,8 +202,8 @@ QImage illustration(int e, QSize size) {
 }
 
 // The same scene as a pencil sketch: its lines in grey on paper.
-QImage sketch(int e, QSize size) {
-    QImage gray = illustration(e, size).convertToFormat(QImage::Format_Grayscale8);
+QImage Sketch(int e, QSize size) {
+    QImage gray = Illustration(e, size).convertToFormat(QImage::Format_Grayscale8);
     QImage paper(size, QImage::Format_RGB32);
     for (int y = 1; y < size.height(); ++y) {
         const uchar* line = gray.constScanLine(y);
@@ -218,7 +218,7 @@ QImage sketch(int e, QSize size) {
 }
 
 // The second picture: the entry's title plate, then paper under the description box.
-QImage titlePlate(int e) {
+QImage TitlePlate(int e) {
     QImage image(kPlateArea.size(), QImage::Format_RGB32);
     image.fill(QColor(0xF6, 0xF0, 0xE4));
     QPainter painter(&image);
@@ -228,11 +228,11 @@ QImage titlePlate(int e) {
     band.setColorAt(1, kPanel);
     painter.fillRect(QRect(0, 0, kPlateArea.width(), 66), band);
     painter.setPen(QColor(0xFF, 0xE0, 0xEC));
-    painter.setFont(captionFont(12, false));
+    painter.setFont(CaptionFont(12, false));
     painter.drawText(QRect(8, 4, 120, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("作品 No.%1").arg(e));
-    drawGlowingText(painter, QRect(0, 22, kPlateArea.width(), 38),
-                    QString::fromUtf8(kEntries[e - 1].title), captionFont(22), Qt::white, kAccent);
+    DrawGlowingText(painter, QRect(0, 22, kPlateArea.width(), 38),
+                    QString::fromUtf8(kEntries[e - 1].title), CaptionFont(22), Qt::white, kAccent);
     painter.setPen(QPen(kAccent.lighter(120), 2));
     painter.drawLine(0, 67, kPlateArea.width(), 67);
     painter.setPen(Qt::NoPen);
@@ -243,7 +243,7 @@ QImage titlePlate(int e) {
 }
 
 // Face kind (column): 0 disappointed, 1 waiting, 2 delighted, 3 delighted with a sparkle.
-QImage faceSheet() {
+QImage FaceSheet() {
     const QColor hair[] = {QColor(0x3A, 0x28, 0x20), QColor(0xC8, 0x9C, 0x40),
                            QColor(0x60, 0x60, 0x70)};
     const QColor back[] = {QColor(0x40, 0x58, 0xA0), QColor(0xA0, 0x48, 0x70),
@@ -300,7 +300,7 @@ QImage faceSheet() {
 }
 
 // Eleven cells of 41 x 41 with the digits 0 ... 10, printed on a drum.
-QImage drumStrip() {
+QImage DrumStrip() {
     QImage strip(kDrum, 11 * kDrum, QImage::Format_RGB32);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -312,13 +312,13 @@ QImage drumStrip() {
         shade.setColorAt(1, QColor(0xB8, 0xB0, 0xA0));
         painter.fillRect(area, shade);
         painter.setPen(cell >= 8 ? QColor(0xC0, 0x20, 0x30) : QColor(0x20, 0x20, 0x30));
-        painter.setFont(captionFont(cell == 10 ? 22 : 28));
+        painter.setFont(CaptionFont(cell == 10 ? 22 : 28));
         painter.drawText(area, Qt::AlignCenter, QString::number(cell));
     }
     return strip;
 }
 
-QImage drumCover() {
+QImage DrumCover() {
     QImage image(kDrum, kDrum, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient shade(0, 0, 0, kDrum);
@@ -327,13 +327,13 @@ QImage drumCover() {
     shade.setColorAt(1, QColor(0x80, 0x10, 0x20));
     painter.fillRect(image.rect(), shade);
     painter.setPen(QColor(0xFF, 0xE0, 0x80));
-    painter.setFont(captionFont(26));
+    painter.setFont(CaptionFont(26));
     painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("?"));
     return image;
 }
 
 // A red curtain over the comment box.
-QImage commentCover() {
+QImage CommentCover() {
     QImage image(kCommentBox, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int x = 0; x < kCommentBox.width(); ++x) {
@@ -343,13 +343,13 @@ QImage commentCover() {
     }
     painter.fillRect(QRect(0, 0, kCommentBox.width(), 6), QColor(0xD0, 0xA0, 0x30));
     painter.setPen(QColor(0xFF, 0xE8, 0xA0));
-    painter.setFont(captionFont(14));
+    painter.setFont(CaptionFont(14));
     painter.drawText(image.rect().adjusted(0, 6, 0, 0), Qt::AlignCenter,
                      QStringLiteral("審査員のコメント"));
     return image;
 }
 
-QImage textButton(QSize size, const QString& caption, bool pressed) {
+QImage TextButton(QSize size, const QString& caption, bool pressed) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
@@ -366,53 +366,53 @@ QImage textButton(QSize size, const QString& caption, bool pressed) {
     painter.setPen(QPen(QColor(0xFF, 0xE0, 0xEC).darker(darker), 1.2));
     painter.drawPath(outline);
     painter.setPen(QColor(Qt::white).darker(darker));
-    painter.setFont(captionFont(13));
+    painter.setFont(CaptionFont(13));
     painter.drawText(body, Qt::AlignCenter, caption);
     return image;
 }
 
-QImage startFace(bool pressed) {
-    return textButton(kStartSize, QStringLiteral("▶ 審査スタート"), pressed);
+QImage StartFace(bool pressed) {
+    return TextButton(kStartSize, QStringLiteral("▶ 審査スタート"), pressed);
 }
-QImage viewFace(bool pressed) {
-    return textButton(kViewSize, QStringLiteral("拡大して見る"), pressed);
+QImage ViewFace(bool pressed) {
+    return TextButton(kViewSize, QStringLiteral("拡大して見る"), pressed);
 }
 
 // The page: a header, the picture's frame, the animation box's stage, the judges' table,
 // and the pressed look of every button at its place.
-QImage background() {
+QImage Background() {
     QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
-    drawNightSky(painter, QRect(0, 0, kPageWidth, 60), QColor(0x06, 0x08, 0x1E), kPageColour, 40,
+    DrawNightSky(painter, QRect(0, 0, kPageWidth, 60), QColor(0x06, 0x08, 0x1E), kPageColour, 40,
                  11);
-    drawGlowingText(painter, QRect(12, 8, 250, 46), QStringLiteral("見本ギャラリー"),
-                    captionFont(26), Qt::white, kAccent);
-    drawFrame(painter, QRectF(kPictureArea.adjusted(-5, -5, 5, 5)), Qt::black, kAccent);
-    drawFrame(painter, QRectF(kAnimationArea.adjusted(-6, -6, 6, 6)), Qt::black,
+    DrawGlowingText(painter, QRect(12, 8, 250, 46), QStringLiteral("見本ギャラリー"),
+                    CaptionFont(26), Qt::white, kAccent);
+    DrawFrame(painter, QRectF(kPictureArea.adjusted(-5, -5, 5, 5)), Qt::black, kAccent);
+    DrawFrame(painter, QRectF(kAnimationArea.adjusted(-6, -6, 6, 6)), Qt::black,
               QColor(0xD0, 0xA0, 0x30));
-    drawFrame(painter, QRectF(250, 195, 340, 184), kPanel, QColor(0x7A, 0x70, 0xD0));
+    DrawFrame(painter, QRectF(250, 195, 340, 184), kPanel, QColor(0x7A, 0x70, 0xD0));
     painter.setPen(QColor(0xC8, 0xC4, 0xF0));
-    painter.setFont(captionFont(12, false));
+    painter.setFont(CaptionFont(12, false));
     painter.drawText(QRect(262, 176, 58, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("審査員"));
     for (int r = 0; r < 3; ++r) {
         painter.fillRect(QRect(320 - 2, kRowTops[r] + 7 - 2, kDrum + 4, kDrum + 4),
                          QColor(0xD0, 0xA0, 0x30));
     }
-    drawFrame(painter, QRectF(314, 385, 72, 32), Qt::black, QColor(0x5A, 0x56, 0x9C));
+    DrawFrame(painter, QRectF(314, 385, 72, 32), Qt::black, QColor(0x5A, 0x56, 0x9C));
 
-    painter.drawImage(kStartAt, startFace(true));
-    painter.drawImage(kViewAt, viewFace(true));
-    painter.drawImage(QPoint(259, 384), buttonFace(3, true));
-    painter.drawImage(QPoint(386, 383), buttonFace(5, true));
-    painter.drawImage(QPoint(455, 384), buttonFace(2, true));
-    painter.drawImage(QPoint(525, 384), buttonFace(1, true));
+    painter.drawImage(kStartAt, StartFace(true));
+    painter.drawImage(kViewAt, ViewFace(true));
+    painter.drawImage(QPoint(259, 384), ButtonFace(3, true));
+    painter.drawImage(QPoint(386, 383), ButtonFace(5, true));
+    painter.drawImage(QPoint(455, 384), ButtonFace(2, true));
+    painter.drawImage(QPoint(525, 384), ButtonFace(1, true));
     return image;
 }
 
 // The animation box while nothing is judged: a spotlight sweeping over a closed curtain.
-std::vector<tools::GifFrame> waitingAnimation() {
+std::vector<tools::GifFrame> WaitingAnimation() {
     std::vector<tools::GifFrame> frames;
     for (int k = 0; k < 12; ++k) {
         QImage image(kAnimationArea.size(), QImage::Format_RGB32);
@@ -428,15 +428,15 @@ std::vector<tools::GifFrame> waitingAnimation() {
         spot.setColorAt(0, QColor(255, 240, 200, 150));
         spot.setColorAt(1, QColor(255, 240, 200, 0));
         painter.fillRect(image.rect(), spot);
-        drawGlowingText(painter, QRect(0, 40, image.width(), 40), QStringLiteral("審査待ち"),
-                        captionFont(20), Qt::white, QColor(0xD0, 0xA0, 0x30));
+        DrawGlowingText(painter, QRect(0, 40, image.width(), 40), QStringLiteral("審査待ち"),
+                        CaptionFont(20), Qt::white, QColor(0xD0, 0xA0, 0x30));
         frames.push_back({image, 120});
     }
     return frames;
 }
 
 // A gentle waltz of 24 beats that loops without a seam.
-Samples galleryMusic() {
+Samples GalleryMusic() {
     constexpr double kBeat = 60.0 / 132;
     Mix mix(kSoundRate, 24 * kBeat, true);
     const Tone flute{.waveform = Waveform::Triangle,
@@ -444,7 +444,7 @@ Samples galleryMusic() {
                      .vibratoRate = 5,
                      .vibratoDepth = 0.08,
                      .envelope = {.attack = 0.04, .decay = 0.2, .sustain = 0.6, .release = 0.3}};
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 2, 76},
                {2, 1, 79},
                {3, 3, 77},
@@ -466,22 +466,22 @@ Samples galleryMusic() {
         accompaniment.push_back({bar * 3.0 + 1, 1, root + 16});
         accompaniment.push_back({bar * 3.0 + 2, 1, root + 19});
     }
-    playNotes(mix, accompaniment, kBeat,
+    PlayNotes(mix, accompaniment, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.25,
                .envelope = {.attack = 0.01, .decay = 0.3, .sustain = 0.3, .release = 0.2}});
-    mix.echo(kBeat * 1.5, 0.2);
-    return finishedPcm16(mix, 0.6);
+    mix.Echo(kBeat * 1.5, 0.2);
+    return FinishedPcm16(mix, 0.6);
 }
 
-void writeAnimation(const std::filesystem::path& path, const std::vector<tools::GifFrame>& frames) {
+void WriteAnimation(const std::filesystem::path& path, const std::vector<tools::GifFrame>& frames) {
     std::string error;
-    if (!tools::writeGifAnimation(path, frames, error)) throw std::runtime_error(error);
+    if (!tools::WriteGifAnimation(path, frames, error)) throw std::runtime_error(error);
 }
 
 // The stage every show animation plays on: a dark red curtain drawn `open` (0 closed ...
 // 1 fully open) over a warm backdrop.
-void drawStage(QPainter& painter, double open) {
+void DrawStage(QPainter& painter, double open) {
     const QRect area(QPoint(0, 0), kAnimationArea.size());
     QRadialGradient backdrop(area.center(), 100);
     backdrop.setColorAt(0, QColor(0x50, 0x38, 0x70));
@@ -499,7 +499,7 @@ void drawStage(QPainter& painter, double open) {
     painter.fillRect(QRect(0, 0, area.width(), 8), QColor(0xD0, 0xA0, 0x30));
 }
 
-void drawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
+void DrawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
     QPolygonF star;
     for (int k = 0; k < 10; ++k) {
         const double angle = -M_PI / 2 + k * M_PI / 5;
@@ -514,28 +514,28 @@ void drawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
 using Frames = std::vector<tools::GifFrame>;
 
 // Ani2: the curtain opens on the show's title.
-Frames openingAnimation() {
+Frames OpeningAnimation() {
     Frames frames;
     for (int k = 0; k < 14; ++k) {
         QImage image(kAnimationArea.size(), QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawStage(painter, std::min(1.0, k / 9.0));
-        drawGlowingText(painter, QRect(0, 36, image.width(), 50), QStringLiteral("審査開始！"),
-                        captionFont(24), Qt::white, QColor(0xFF, 0x80, 0xB0));
+        DrawStage(painter, std::min(1.0, k / 9.0));
+        DrawGlowingText(painter, QRect(0, 36, image.width(), 50), QStringLiteral("審査開始！"),
+                        CaptionFont(24), Qt::white, QColor(0xFF, 0x80, 0xB0));
         frames.push_back({image, k == 13 ? 600 : 90});
     }
     return frames;
 }
 
 // Ani3: a drum beaten fast under flickering lights.
-Frames drumRollAnimation() {
+Frames DrumRollAnimation() {
     Frames frames;
     for (int k = 0; k < 6; ++k) {
         QImage image(kAnimationArea.size(), QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawStage(painter, 1.0);
+        DrawStage(painter, 1.0);
         for (int light = 0; light < 5; ++light) {
             const bool on = (light + k) % 2 == 0;
             painter.setPen(Qt::NoPen);
@@ -551,7 +551,7 @@ Frames drumRollAnimation() {
         const double lift = k % 2 == 0 ? 0 : 10;
         painter.drawLine(QPointF(40, 40 + lift), QPointF(66, 68 - lift / 2));
         painter.drawLine(QPointF(124, 50 - lift), QPointF(98, 68 + lift / 2 - 5));
-        painter.setFont(captionFont(14));
+        painter.setFont(CaptionFont(14));
         painter.setPen(Qt::white);
         painter.drawText(QRect(0, 24, image.width(), 30), Qt::AlignCenter,
                          QStringLiteral("ドラムロール…"));
@@ -563,20 +563,20 @@ Frames drumRollAnimation() {
 const char* const kEndingWords[] = {"まずまず！", "すばらしい！", "パーフェクト！"};
 
 // Ani4 ... Ani6: the verdict for high counts 1, 2, 3; stars that grow in number with it.
-Frames endingAnimation(int k) {
+Frames EndingAnimation(int k) {
     Frames frames;
     for (int f = 0; f < 10; ++f) {
         QImage image(kAnimationArea.size(), QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawStage(painter, 1.0);
+        DrawStage(painter, 1.0);
         const double grow = std::min(1.0, (f + 1) / 5.0);
         for (int s = 0; s < k; ++s) {
             const double x = image.width() / 2.0 + (s - (k - 1) / 2.0) * 40;
-            drawStar(painter, QPointF(x, 34), 16 * grow, QColor(0xFF, 0xD8, 0x40));
+            DrawStar(painter, QPointF(x, 34), 16 * grow, QColor(0xFF, 0xD8, 0x40));
         }
-        drawGlowingText(painter, QRect(0, 60, image.width(), 44),
-                        QString::fromUtf8(kEndingWords[k - 1]), captionFont(k == 3 ? 20 : 22),
+        DrawGlowingText(painter, QRect(0, 60, image.width(), 44),
+                        QString::fromUtf8(kEndingWords[k - 1]), CaptionFont(k == 3 ? 20 : 22),
                         Qt::white, QColor(0xFF, 0x80, 0xB0));
         frames.push_back({image, f == 9 ? 800 : 80});
     }
@@ -584,7 +584,7 @@ Frames endingAnimation(int k) {
 }
 
 // Ani7 ... Ani9: the encore, confetti falling, thicker with the high count.
-Frames encoreAnimation(int k) {
+Frames EncoreAnimation(int k) {
     const QColor colours[] = {QColor(0xFF, 0x60, 0x80), QColor(0xFF, 0xD0, 0x40),
                               QColor(0x60, 0xD0, 0xFF), QColor(0x90, 0xF0, 0x80)};
     Frames frames;
@@ -592,9 +592,9 @@ Frames encoreAnimation(int k) {
         QImage image(kAnimationArea.size(), QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawStage(painter, 1.0);
-        drawGlowingText(painter, QRect(0, 40, image.width(), 44), QStringLiteral("おめでとう！"),
-                        captionFont(20), Qt::white, QColor(0xD0, 0xA0, 0x30));
+        DrawStage(painter, 1.0);
+        DrawGlowingText(painter, QRect(0, 40, image.width(), 44), QStringLiteral("おめでとう！"),
+                        CaptionFont(20), Qt::white, QColor(0xD0, 0xA0, 0x30));
         painter.setPen(Qt::NoPen);
         for (int piece = 0; piece < 12 * k; ++piece) {
             const double x = (piece * 47) % image.width();
@@ -607,12 +607,12 @@ Frames encoreAnimation(int k) {
     return frames;
 }
 
-void writeShowAnimations(const std::filesystem::path& folder) {
-    writeAnimation(folder / "Ani2.DAT", openingAnimation());
-    writeAnimation(folder / "Ani3.DAT", drumRollAnimation());
+void WriteShowAnimations(const std::filesystem::path& folder) {
+    WriteAnimation(folder / "Ani2.DAT", OpeningAnimation());
+    WriteAnimation(folder / "Ani3.DAT", DrumRollAnimation());
     for (int k = 1; k <= 3; ++k) {
-        writeAnimation(folder / ("Ani" + std::to_string(k + 3) + ".DAT"), endingAnimation(k));
-        writeAnimation(folder / ("Ani" + std::to_string(k + 6) + ".DAT"), encoreAnimation(k));
+        WriteAnimation(folder / ("Ani" + std::to_string(k + 3) + ".DAT"), EndingAnimation(k));
+        WriteAnimation(folder / ("Ani" + std::to_string(k + 6) + ".DAT"), EncoreAnimation(k));
     }
 }
 
@@ -624,29 +624,29 @@ const Tone kBrass{.waveform = Waveform::Saw,
                   .envelope = {.attack = 0.03, .decay = 0.15, .sustain = 0.7, .release = 0.25}};
 
 // "Ani1.wav": the opening fanfare.
-Samples fanfare() {
+Samples Fanfare() {
     Mix mix(kSoundRate, 2.4);
-    playNotes(mix, {{0, 0.5, 67}, {0.5, 0.5, 67}, {1, 0.5, 67}, {1.5, 2.5, 72}}, 0.3, kBrass);
-    playNotes(mix, {{1.5, 2.5, 64}, {1.5, 2.5, 60}}, 0.3, kBrass);
-    return finishedPcm16(mix, 0.7);
+    PlayNotes(mix, {{0, 0.5, 67}, {0.5, 0.5, 67}, {1, 0.5, 67}, {1.5, 2.5, 72}}, 0.3, kBrass);
+    PlayNotes(mix, {{1.5, 2.5, 64}, {1.5, 2.5, 60}}, 0.3, kBrass);
+    return FinishedPcm16(mix, 0.7);
 }
 
 // "Ani2.WAV": a rising run into the drum roll.
-Samples buildUp() {
+Samples BuildUp() {
     Mix mix(kSoundRate, 1.5);
     std::vector<tools::synth::Note> run;
     for (int k = 0; k < 8; ++k)
         run.push_back({k * 0.5, 0.5, 60 + k * 2});
-    playNotes(mix, run, 0.16, kBrass);
-    return finishedPcm16(mix, 0.6);
+    PlayNotes(mix, run, 0.16, kBrass);
+    return FinishedPcm16(mix, 0.6);
 }
 
 // "Ani3.WAV": one second of snare strokes written into a looped mix, so that the roll
 // played over and over has no seam.
-Samples drumRoll() {
+Samples DrumRoll() {
     Mix mix(kSoundRate, 1.0, true);
     for (int k = 0; k < 25; ++k) {
-        mix.add({.waveform = Waveform::Noise,
+        mix.Add({.waveform = Waveform::Noise,
                  .frequency = 9000,
                  .duration = 0.01,
                  .volume = k % 2 == 0 ? 0.5 : 0.38,
@@ -654,46 +654,46 @@ Samples drumRoll() {
                  .envelope = {.attack = 0.001, .decay = 0.03, .sustain = 0.2, .release = 0.03}},
                 k * 0.04);
     }
-    return finishedPcm16(mix, 0.6);
+    return FinishedPcm16(mix, 0.6);
 }
 
 // "Ani4.WAV": the hit as a drum stops: a cymbal crash and a low thump.
-Samples stopHit() {
+Samples StopHit() {
     Mix mix(kSoundRate, 0.9);
-    mix.add({.waveform = Waveform::Noise,
+    mix.Add({.waveform = Waveform::Noise,
              .frequency = 12000,
              .duration = 0.05,
              .volume = 0.5,
              .envelope = {.attack = 0.001, .decay = 0.6, .sustain = 0.0, .release = 0.2}},
             0);
-    mix.add({.waveform = Waveform::Sine,
+    mix.Add({.waveform = Waveform::Sine,
              .frequency = 120,
              .endFrequency = 60,
              .duration = 0.15,
              .volume = 0.7,
              .envelope = {.attack = 0.001, .decay = 0.2, .sustain = 0.0, .release = 0.1}},
             0);
-    return finishedPcm16(mix, 0.7);
+    return FinishedPcm16(mix, 0.7);
 }
 
 // "Ani5.WAV" ... "Ani7.WAV": the verdict, brighter and longer with the high count.
-Samples ending(int k) {
+Samples Ending(int k) {
     Mix mix(kSoundRate, 2.2 + 0.4 * k);
     const int top = 72 + 4 * k;
     std::vector<tools::synth::Note> notes;
     for (int step = 0; step <= k + 1; ++step)
         notes.push_back({step * 0.5, 0.5, 60 + step * 4});
     notes.push_back({(k + 2) * 0.5, 3, top});
-    playNotes(mix, notes, 0.22, kBrass);
-    playNotes(mix, {{(k + 2) * 0.5, 3, top - 5}, {(k + 2) * 0.5, 3, top - 12}}, 0.22, kBrass);
-    return finishedPcm16(mix, 0.7);
+    PlayNotes(mix, notes, 0.22, kBrass);
+    PlayNotes(mix, {{(k + 2) * 0.5, 3, top - 5}, {(k + 2) * 0.5, 3, top - 12}}, 0.22, kBrass);
+    return FinishedPcm16(mix, 0.7);
 }
 
 // "Ani8.WAV" ... "Ani10.WAV": applause under a bell chord, fuller with the high count.
-Samples encore(int k) {
+Samples Encore(int k) {
     Mix mix(kSoundRate, 2.2 + 0.4 * k);
     for (int clap = 0; clap < 20 * k; ++clap) {
-        mix.add({.waveform = Waveform::Noise,
+        mix.Add({.waveform = Waveform::Noise,
                  .frequency = 8000,
                  .duration = 0.005,
                  .volume = 0.25,
@@ -704,26 +704,26 @@ Samples encore(int k) {
     const Tone bell{.waveform = Waveform::Sine,
                     .volume = 0.35,
                     .envelope = {.attack = 0.004, .decay = 0.8, .sustain = 0.2, .release = 0.6}};
-    playNotes(mix, {{0, 4, 72}, {0, 4, 76}, {0, 4, 79}, {2, 3, 84}}, 0.3, bell);
-    return finishedPcm16(mix, 0.7);
+    PlayNotes(mix, {{0, 4, 72}, {0, 4, 76}, {0, 4, 79}, {2, 3, 84}}, 0.3, bell);
+    return FinishedPcm16(mix, 0.7);
 }
 
-void writeShowSounds(const std::filesystem::path& folder) {
-    writeSound(folder / "Ani1.wav", fanfare());
-    writeSound(folder / "Ani2.WAV", buildUp());
-    writeSound(folder / "Ani3.WAV", drumRoll());
-    writeSound(folder / "Ani4.WAV", stopHit());
+void WriteShowSounds(const std::filesystem::path& folder) {
+    WriteSound(folder / "Ani1.wav", Fanfare());
+    WriteSound(folder / "Ani2.WAV", BuildUp());
+    WriteSound(folder / "Ani3.WAV", DrumRoll());
+    WriteSound(folder / "Ani4.WAV", StopHit());
     for (int k = 1; k <= 3; ++k) {
-        writeSound(folder / ("Ani" + std::to_string(k + 4) + ".WAV"), ending(k));
-        writeSound(folder / ("Ani" + std::to_string(k + 7) + ".WAV"), encore(k));
+        WriteSound(folder / ("Ani" + std::to_string(k + 4) + ".WAV"), Ending(k));
+        WriteSound(folder / ("Ani" + std::to_string(k + 7) + ".WAV"), Encore(k));
     }
 }
 
-QStringList lines(const char* text) {
+QStringList Lines(const char* text) {
     return QString::fromUtf8(text).split(QLatin1Char('\n'));
 }
 
-void writeJpeg(const std::filesystem::path& path, const QImage& image) {
+void WriteJpeg(const std::filesystem::path& path, const QImage& image) {
     std::filesystem::create_directories(path.parent_path());
     if (!image.save(QString::fromStdString(path.string()), "JPEG", 85)) {
         throw std::runtime_error(path.string() + ": cannot write");
@@ -732,19 +732,19 @@ void writeJpeg(const std::filesystem::path& path, const QImage& image) {
 
 // Each entry: a JPEG and a GIF for the viewer; the first entry's JPEG is larger than any
 // usual screen, so the viewer shows scroll bars.
-void writeViewerPictures(const std::filesystem::path& folder) {
+void WriteViewerPictures(const std::filesystem::path& folder) {
     QStringList lists;
     for (int e = 1; e <= kEntryCount; ++e) {
         const QSize large = e == 1 ? QSize(2600, 1700) : QSize(800, 600);
         const std::string number = std::to_string(e);
-        writeJpeg(folder / ("CG" + number + "A.JPG"), illustration(e, large));
-        writePicture(folder / ("CG" + number + "B.GIF"), sketch(e, QSize(480, 393)));
+        WriteJpeg(folder / ("CG" + number + "A.JPG"), Illustration(e, large));
+        WritePicture(folder / ("CG" + number + "B.GIF"), Sketch(e, QSize(480, 393)));
         lists << QStringLiteral("CG%1A.JPG,CG%1B.GIF").arg(e);
     }
-    writeText(folder / "Picture.dat", lists);
+    WriteText(folder / "Picture.dat", lists);
 }
 
-void writeEntries(const std::filesystem::path& folder) {
+void WriteEntries(const std::filesystem::path& folder) {
     QStringList typeA = {
         QStringLiteral("// 見本のギャラリー"),
         QStringLiteral("// 各作品: 三人の点数、コメント1 ($まで)、コメント2 (#まで)、"
@@ -759,36 +759,36 @@ void writeEntries(const std::filesystem::path& folder) {
                      .arg(entry.scores[2]);
         const char* ends[] = {"$", "#", "*"};
         for (int judge = 0; judge < 3; ++judge)
-            typeA << lines(entry.comments[judge]) << QString::fromLatin1(ends[judge]);
-        writeText(folder / ("C" + number + ".DAT"), lines(entry.description));
-        writePicture(folder / ("P" + number + ".DAT"), illustration(e, kPictureArea.size()));
-        writePicture(folder / ("T" + number + ".DAT"), titlePlate(e));
+            typeA << Lines(entry.comments[judge]) << QString::fromLatin1(ends[judge]);
+        WriteText(folder / ("C" + number + ".DAT"), Lines(entry.description));
+        WritePicture(folder / ("P" + number + ".DAT"), Illustration(e, kPictureArea.size()));
+        WritePicture(folder / ("T" + number + ".DAT"), TitlePlate(e));
     }
-    writeText(folder / "TYPEA.DAT", typeA);
+    WriteText(folder / "TYPEA.DAT", typeA);
 }
 
 }  // namespace
 
-void writeGallery(const std::filesystem::path& folder) {
-    writeEntries(folder);
-    writeViewerPictures(folder);
-    writePicture(folder / "Base.DAT", background());
-    writePicture(folder / "Kao.Dat", faceSheet());
-    writePicture(folder / "1to10.DAT", drumStrip());
-    writePicture(folder / "Futa.DAT", drumCover());
-    writePicture(folder / "EX.DAT", commentCover());
-    writePicture(folder / "BTSTART.DAT", startFace(false));
-    writePicture(folder / "BTVIEW.DAT", viewFace(false));
-    writeAnimation(folder / "Ani1.DAT", waitingAnimation());
+void WriteGallery(const std::filesystem::path& folder) {
+    WriteEntries(folder);
+    WriteViewerPictures(folder);
+    WritePicture(folder / "Base.DAT", Background());
+    WritePicture(folder / "Kao.Dat", FaceSheet());
+    WritePicture(folder / "1to10.DAT", DrumStrip());
+    WritePicture(folder / "Futa.DAT", DrumCover());
+    WritePicture(folder / "EX.DAT", CommentCover());
+    WritePicture(folder / "BTSTART.DAT", StartFace(false));
+    WritePicture(folder / "BTVIEW.DAT", ViewFace(false));
+    WriteAnimation(folder / "Ani1.DAT", WaitingAnimation());
     // Step durations (ms) for high counts 1, 2, 3: each covers its animation with room.
-    writeText(folder / "AniInf.dat",
+    WriteText(folder / "AniInf.dat",
               {QStringLiteral("2600,2600,2600"), QStringLiteral("1600,1600,1600"),
                QStringLiteral("2200,2200,2200"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("1500,1500,1500"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("3000,3400,3800"), QStringLiteral("3000,3400,3800")});
-    writeSound(folder / "ABGM.WAV", galleryMusic());
-    writeShowAnimations(folder);
-    writeShowSounds(folder);
+    WriteSound(folder / "ABGM.WAV", GalleryMusic());
+    WriteShowAnimations(folder);
+    WriteShowSounds(folder);
 }
 
 }  // namespace tools::launcher_data

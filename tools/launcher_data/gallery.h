@@ -8,6 +8,6 @@
 
 namespace tools::launcher_data {
 
-void writeGallery(const std::filesystem::path& folder);
+void WriteGallery(const std::filesystem::path& folder);
 
 }  // namespace tools::launcher_data

@@ -9,7 +9,7 @@ namespace tools::launcher_data {
 namespace {
 
 // Icons are drawn on a 100 x 100 grid scaled into the box.
-void gallery(QPainter& p, QColor accent) {
+void Gallery(QPainter& p, QColor accent) {
     p.drawRect(QRectF(10, 18, 80, 64));
     p.drawRect(QRectF(18, 26, 64, 48));
     p.setBrush(accent);
@@ -18,7 +18,7 @@ void gallery(QPainter& p, QColor accent) {
     p.drawPolygon(QPolygonF({QPointF(44, 72), QPointF(62, 54), QPointF(80, 72)}));
 }
 
-void book(QPainter& p, QColor accent) {
+void Book(QPainter& p, QColor accent) {
     QPainterPath left;
     left.moveTo(50, 30);
     left.cubicTo(38, 20, 22, 20, 10, 26);
@@ -42,7 +42,7 @@ void book(QPainter& p, QColor accent) {
     p.restore();
 }
 
-void slideShow(QPainter& p, QColor accent) {
+void SlideShow(QPainter& p, QColor accent) {
     p.drawRect(QRectF(10, 22, 80, 56));
     for (int hole = 0; hole < 6; ++hole) {
         p.drawRect(QRectF(15 + hole * 12.5, 26, 6, 5));
@@ -52,7 +52,7 @@ void slideShow(QPainter& p, QColor accent) {
     p.drawPolygon(QPolygonF({QPointF(40, 38), QPointF(64, 50), QPointF(40, 62)}));
 }
 
-void music(QPainter& p, QColor accent) {
+void Music(QPainter& p, QColor accent) {
     p.setBrush(accent);
     p.drawEllipse(QPointF(30, 72), 11, 8);
     p.drawEllipse(QPointF(74, 64), 11, 8);
@@ -63,7 +63,7 @@ void music(QPainter& p, QColor accent) {
     p.drawLine(QPointF(40, 32), QPointF(84, 24));
 }
 
-void game(QPainter& p, QColor accent) {
+void Game(QPainter& p, QColor accent) {
     p.drawPolygon(QPolygonF({QPointF(50, 40), QPointF(64, 84), QPointF(50, 76), QPointF(36, 84)}));
     p.setBrush(accent);
     for (const QPointF& shot :
@@ -72,7 +72,7 @@ void game(QPainter& p, QColor accent) {
     }
 }
 
-void folder(QPainter& p, QColor accent) {
+void Folder(QPainter& p, QColor accent) {
     QPainterPath body;
     body.moveTo(10, 30);
     body.lineTo(38, 30);
@@ -88,7 +88,7 @@ void folder(QPainter& p, QColor accent) {
 
 }  // namespace
 
-void drawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor ink, QColor accent) {
+void DrawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor ink, QColor accent) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(box.width(), box.height());
@@ -98,22 +98,22 @@ void drawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor in
     painter.setBrush(Qt::NoBrush);
     switch (icon) {
         case ItemIcon::Gallery:
-            gallery(painter, accent);
+            Gallery(painter, accent);
             break;
         case ItemIcon::Book:
-            book(painter, accent);
+            Book(painter, accent);
             break;
         case ItemIcon::SlideShow:
-            slideShow(painter, accent);
+            SlideShow(painter, accent);
             break;
         case ItemIcon::Music:
-            music(painter, accent);
+            Music(painter, accent);
             break;
         case ItemIcon::Game:
-            game(painter, accent);
+            Game(painter, accent);
             break;
         case ItemIcon::Folder:
-            folder(painter, accent);
+            Folder(painter, accent);
             break;
     }
     painter.restore();

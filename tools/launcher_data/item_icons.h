@@ -10,6 +10,6 @@ namespace tools::launcher_data {
 enum class ItemIcon { Gallery, Book, SlideShow, Music, Game, Folder };
 
 // Draws the icon to fill `box` (best square), in `ink` with a little of `accent`.
-void drawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor ink, QColor accent);
+void DrawItemIcon(QPainter& painter, ItemIcon icon, const QRectF& box, QColor ink, QColor accent);
 
 }  // namespace tools::launcher_data

@@ -9,21 +9,21 @@
 
 namespace tools::launcher_data {
 
-void writeItems(const std::filesystem::path& data) {
-    writeGallery(data / "1");
-    writeFinale(data / "1");
-    writeBook(data / "2");
-    writeShow(data / "3");
-    writeMusicPlayer(data / "4");
+void WriteItems(const std::filesystem::path& data) {
+    WriteGallery(data / "1");
+    WriteFinale(data / "1");
+    WriteBook(data / "2");
+    WriteShow(data / "3");
+    WriteMusicPlayer(data / "4");
 
     // The game lies beside the launcher, two folders up from its item folder; it starts
     // there, in its own folder, where it finds its data.
-    writeText(data / "5" / "TYPEE.DAT", {QStringLiteral("// ゲーム「ZORBAN」を起動します"),
+    WriteText(data / "5" / "TYPEE.DAT", {QStringLiteral("// ゲーム「ZORBAN」を起動します"),
                                          QStringLiteral("1,..\\..\\zorban")});
 
-    writeText(data / "6" / "TYPEE.DAT",
+    WriteText(data / "6" / "TYPEE.DAT",
               {QStringLiteral("// 説明書のフォルダを開きます"), QStringLiteral("0,MANUAL")});
-    writeDocument(data / "6" / "MANUAL" / "README.TXT",
+    WriteDocument(data / "6" / "MANUAL" / "README.TXT",
                   QStringLiteral("MIRAMU EX 見本データ\n"
                                  "\n"
                                  "このフォルダは、メニューの項目6から開かれる見本のフォルダです。\n"

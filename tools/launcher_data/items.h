@@ -7,6 +7,6 @@
 
 namespace tools::launcher_data {
 
-void writeItems(const std::filesystem::path& data);
+void WriteItems(const std::filesystem::path& data);
 
 }  // namespace tools::launcher_data

@@ -35,11 +35,11 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        launcher_data::writeButtonFaces(data);
-        launcher_data::writeSound(data / "CLICK.WAV", launcher_data::exitClick());
-        launcher_data::writeTitle(data);
-        launcher_data::writeMenu(data);
-        launcher_data::writeItems(data);
+        launcher_data::WriteButtonFaces(data);
+        launcher_data::WriteSound(data / "CLICK.WAV", launcher_data::ExitClick());
+        launcher_data::WriteTitle(data);
+        launcher_data::WriteMenu(data);
+        launcher_data::WriteItems(data);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "miramu-demo-data: %s\n", error.what());
         return 1;

@@ -27,7 +27,7 @@ constexpr QSize kPreviewSize(296, 276);
 constexpr QRect kCaptionArea(24, 388, 493, 22);
 constexpr QPoint kExitAt(525, 384);
 
-QPoint buttonPosition(int item) {
+QPoint ButtonPosition(int item) {
     static constexpr int kColumnLeft[] = {23, 149};
     static constexpr int kRowTop[] = {147, 205, 264, 323};
     return {kColumnLeft[(item - 1) % 2], kRowTop[(item - 1) / 2]};
@@ -64,7 +64,7 @@ const MenuItem kItems[] = {
      QColor(0xC8, 0xC0, 0x70)},
 };
 
-QImage itemFace(const MenuItem& item, bool pressed) {
+QImage ItemFace(const MenuItem& item, bool pressed) {
     QImage image(kItemFaceSize, QImage::Format_RGB32);
     image.fill(kButtonPanel);
     QPainter painter(&image);
@@ -81,43 +81,43 @@ QImage itemFace(const MenuItem& item, bool pressed) {
     painter.fillPath(outline, fill);
     painter.setPen(QPen(item.accent.lighter(160).darker(darker), 1.2));
     painter.drawPath(outline);
-    drawItemIcon(painter, item.icon, QRectF(7, 8, 34, 34), QColor(Qt::white).darker(darker),
+    DrawItemIcon(painter, item.icon, QRectF(7, 8, 34, 34), QColor(Qt::white).darker(darker),
                  QColor(0x20, 0x20, 0x40));
     painter.setPen(QColor(Qt::white).darker(darker));
-    painter.setFont(captionFont(15));
+    painter.setFont(CaptionFont(15));
     painter.drawText(QRectF(42, 0, kItemFaceSize.width() - 46, kItemFaceSize.height()),
                      Qt::AlignCenter, QString::fromUtf8(item.caption));
     return image;
 }
 
-QImage previewCanvas(QColor accent) {
+QImage PreviewCanvas(QColor accent) {
     QImage image(kPreviewSize, QImage::Format_RGB32);
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), QColor(0x0C, 0x0E, 0x26), accent.darker(420), 40,
+    DrawNightSky(painter, image.rect(), QColor(0x0C, 0x0E, 0x26), accent.darker(420), 40,
                  static_cast<unsigned>(accent.rgb()));
     return image;
 }
 
-QImage itemPreview(const MenuItem& item) {
-    QImage image = previewCanvas(item.accent);
+QImage ItemPreview(const MenuItem& item) {
+    QImage image = PreviewCanvas(item.accent);
     QPainter painter(&image);
-    drawFrame(painter, QRectF(98, 26, 100, 100), item.accent.darker(300), item.accent);
-    drawItemIcon(painter, item.icon, QRectF(108, 36, 80, 80), Qt::white, item.accent);
-    drawGlowingText(painter, QRect(0, 138, kPreviewSize.width(), 40),
-                    QString::fromUtf8(item.caption), captionFont(26), Qt::white, item.accent);
-    painter.setFont(captionFont(15, false));
+    DrawFrame(painter, QRectF(98, 26, 100, 100), item.accent.darker(300), item.accent);
+    DrawItemIcon(painter, item.icon, QRectF(108, 36, 80, 80), Qt::white, item.accent);
+    DrawGlowingText(painter, QRect(0, 138, kPreviewSize.width(), 40),
+                    QString::fromUtf8(item.caption), CaptionFont(26), Qt::white, item.accent);
+    painter.setFont(CaptionFont(15, false));
     painter.setPen(QColor(0xE8, 0xE6, 0xF6));
     painter.drawText(QRect(24, 186, kPreviewSize.width() - 48, 80), Qt::TextWordWrap,
                      QString::fromUtf8(item.description));
     return image;
 }
 
-QImage defaultPreview() {
-    QImage image = previewCanvas(QColor(0x90, 0x70, 0xFF));
+QImage DefaultPreview() {
+    QImage image = PreviewCanvas(QColor(0x90, 0x70, 0xFF));
     QPainter painter(&image);
-    drawGlowingText(painter, QRect(0, 70, kPreviewSize.width(), 60), QStringLiteral("MIRAMU EX"),
-                    captionFont(40), Qt::white, QColor(0x90, 0x70, 0xFF));
-    painter.setFont(captionFont(15, false));
+    DrawGlowingText(painter, QRect(0, 70, kPreviewSize.width(), 60), QStringLiteral("MIRAMU EX"),
+                    CaptionFont(40), Qt::white, QColor(0x90, 0x70, 0xFF));
+    painter.setFont(CaptionFont(15, false));
     painter.setPen(QColor(0xE8, 0xE6, 0xF6));
     painter.drawText(QRect(24, 160, kPreviewSize.width() - 48, 80),
                      Qt::TextWordWrap | Qt::AlignHCenter,
@@ -128,15 +128,15 @@ QImage defaultPreview() {
 // The page behind everything: a starry header, the panel of item buttons holding each
 // button's pressed look, the preview frame, the caption strip's frame and the exit
 // button's pressed look.
-QImage background() {
+QImage Background() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
-    drawNightSky(painter, QRect(0, 0, kWidth, 124), QColor(0x06, 0x08, 0x1E), kPageColour, 70, 5);
-    painter.setFont(captionFont(38));
-    drawGlowingText(painter, QRect(23, 22, 300, 56), QStringLiteral("MIRAMU EX"), captionFont(38),
+    DrawNightSky(painter, QRect(0, 0, kWidth, 124), QColor(0x06, 0x08, 0x1E), kPageColour, 70, 5);
+    painter.setFont(CaptionFont(38));
+    DrawGlowingText(painter, QRect(23, 22, 300, 56), QStringLiteral("MIRAMU EX"), CaptionFont(38),
                     Qt::white, QColor(0x90, 0x70, 0xFF));
-    painter.setFont(captionFont(16, false));
+    painter.setFont(CaptionFont(16, false));
     painter.setPen(QColor(0xC8, 0xC4, 0xF0));
     painter.drawText(QRect(30, 84, 240, 26), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("見本コンテンツのメニュー"));
@@ -149,24 +149,24 @@ QImage background() {
     painter.drawPath(panel);
 
     const QRectF previewFrame(QRectF(kPreviewAt, kPreviewSize).adjusted(-4, -4, 4, 4));
-    drawFrame(painter, previewFrame, Qt::black, QColor(0x7A, 0x70, 0xD0));
-    drawFrame(painter, QRectF(kCaptionArea).adjusted(-3, -3, 3, 3), Qt::black,
+    DrawFrame(painter, previewFrame, Qt::black, QColor(0x7A, 0x70, 0xD0));
+    DrawFrame(painter, QRectF(kCaptionArea).adjusted(-3, -3, 3, 3), Qt::black,
               QColor(0x5A, 0x56, 0x9C));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     for (const MenuItem& item : kItems)
-        painter.drawImage(buttonPosition(item.number), itemFace(item, true));
-    painter.drawImage(kExitAt, buttonFace(1, true));
+        painter.drawImage(ButtonPosition(item.number), ItemFace(item, true));
+    painter.drawImage(kExitAt, ButtonFace(1, true));
     return image;
 }
 
 // The text once round, then its first 493 pixels again, so that the strip's last 493
 // pixels repeat its beginning.
-QImage captionStrip() {
+QImage CaptionStrip() {
     const QString text = QStringLiteral(
         "　◆　ようこそ MIRAMU EX へ　◆　左のボタンにマウスを重ねると、右に内容が表示されます"
         "　◆　クリックで開きます　◆　右下の「終了」ボタンでいつでも終われます　");
-    const QFont font = captionFont(15, false);
+    const QFont font = CaptionFont(15, false);
     const int textWidth =
         std::max(QFontMetrics(font).horizontalAdvance(text), kCaptionArea.width());
     QImage round(textWidth, kCaptionArea.height(), QImage::Format_RGB32);
@@ -186,18 +186,18 @@ QImage captionStrip() {
 
 }  // namespace
 
-void writeMenu(const std::filesystem::path& data) {
+void WriteMenu(const std::filesystem::path& data) {
     const std::filesystem::path folder = data / "MENU";
-    writePicture(folder / "BASE.DAT", background());
-    writePicture(folder / "0.DAT", defaultPreview());
+    WritePicture(folder / "BASE.DAT", Background());
+    WritePicture(folder / "0.DAT", DefaultPreview());
     for (const MenuItem& item : kItems) {
         const std::string number = std::to_string(item.number);
-        writePicture(folder / ("Bt" + number + ".DAT"), itemFace(item, false));
-        writePicture(folder / (number + ".DAT"), itemPreview(item));
+        WritePicture(folder / ("Bt" + number + ".DAT"), ItemFace(item, false));
+        WritePicture(folder / (number + ".DAT"), ItemPreview(item));
     }
-    writePicture(folder / "Moji.DAT", captionStrip());
-    writeSound(folder / "MBGM.WAV", menuLoop());
-    writeSound(folder / "MCLICK.WAV", menuClick());
+    WritePicture(folder / "Moji.DAT", CaptionStrip());
+    WriteSound(folder / "MBGM.WAV", MenuLoop());
+    WriteSound(folder / "MCLICK.WAV", MenuClick());
 }
 
 }  // namespace tools::launcher_data

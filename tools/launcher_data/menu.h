@@ -7,6 +7,6 @@
 
 namespace tools::launcher_data {
 
-void writeMenu(const std::filesystem::path& data);
+void WriteMenu(const std::filesystem::path& data);
 
 }  // namespace tools::launcher_data

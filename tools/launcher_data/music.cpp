@@ -57,17 +57,17 @@ constexpr int kBars = 32;
 
 // ---- pictures --------------------------------------------------------------------------
 
-QImage pageCanvas() {
+QImage PageCanvas() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     // One flat colour under the stars: a gradient would band once reduced to a GIF palette.
-    drawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
+    DrawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
     return image;
 }
 
 enum class PlayIcon { Pause, Play, Stop };
 
-QImage playerFace(PlayIcon icon, bool pressed) {
+QImage PlayerFace(PlayIcon icon, bool pressed) {
     QImage image(kPlayFaceSize, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
@@ -102,7 +102,7 @@ QImage playerFace(PlayIcon icon, bool pressed) {
     return image;
 }
 
-QImage sliderThumb() {
+QImage SliderThumb() {
     QImage image(kThumbSize, kThumbSize, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
@@ -118,25 +118,25 @@ QImage sliderThumb() {
 
 // The page: a framed place for the thumbnail, the clock's black panel, the slider's groove,
 // and the pressed looks of the stop, menu and exit buttons at their places.
-QImage pageBackground() {
-    QImage image = pageCanvas();
+QImage PageBackground() {
+    QImage image = PageCanvas();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawGlowingText(painter, QRect(20, 14, 380, 40), QStringLiteral("ミュージック・プレーヤー"),
-                    captionFont(26), Qt::white, kAccent);
-    drawFrame(painter, QRectF(kThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
+    DrawGlowingText(painter, QRect(20, 14, 380, 40), QStringLiteral("ミュージック・プレーヤー"),
+                    CaptionFont(26), Qt::white, kAccent);
+    DrawFrame(painter, QRectF(kThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
               kAccent);
-    drawFrame(painter, QRectF(kClockArea.adjusted(-6, -6, 6, 6)), QColor(0x10, 0x14, 0x34),
+    DrawFrame(painter, QRectF(kClockArea.adjusted(-6, -6, 6, 6)), QColor(0x10, 0x14, 0x34),
               kAccent);
     painter.fillRect(kClockArea, Qt::black);
     painter.setPen(QColor(0xC8, 0xD8, 0xF0));
-    painter.setFont(captionFont(13, false));
+    painter.setFont(CaptionFont(13, false));
     painter.drawText(QRect(286, 150, 116, 20), Qt::AlignCenter, QStringLiteral("いまの時刻"));
     painter.drawText(QRect(20, 280, 380, 80), Qt::TextWordWrap,
                      QStringLiteral("曲の途中で絵が届くと、ここに小さく表示されます。"
                                     "絵をクリックすると大きく見られます。"));
 
-    drawFrame(painter, QRectF(12, 376, 576, 42), kPageColour, kAccent.darker(150));
+    DrawFrame(painter, QRectF(12, 376, 576, 42), kPageColour, kAccent.darker(150));
     const double groove = kSliderTop + kThumbSize / 2.0;
     painter.setPen(QPen(QColor(0x30, 0x3C, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(kSliderLeft + 4, groove),
@@ -144,25 +144,25 @@ QImage pageBackground() {
     painter.setPen(QPen(kAccent.darker(130), 1));
     painter.drawLine(QPointF(kSliderLeft + 4, groove),
                      QPointF(kSliderLeft + kSliderTravel - 4, groove));
-    painter.drawImage(kStopAt, playerFace(PlayIcon::Stop, true));
-    painter.drawImage(kMenuAt, buttonFace(2, true));
-    painter.drawImage(kExitAt, buttonFace(1, true));
+    painter.drawImage(kStopAt, PlayerFace(PlayIcon::Stop, true));
+    painter.drawImage(kMenuAt, ButtonFace(2, true));
+    painter.drawImage(kExitAt, ButtonFace(1, true));
     painter.fillRect(kAnimationArea, Qt::black);
     return image;
 }
 
-QImage viewBackground() {
-    QImage image = pageCanvas();
+QImage ViewBackground() {
+    QImage image = PageCanvas();
     QPainter painter(&image);
     painter.setPen(QColor(0xC8, 0xD8, 0xF0));
-    painter.setFont(captionFont(14, false));
+    painter.setFont(CaptionFont(14, false));
     painter.drawText(QRect(0, 392, kWidth, 24), Qt::AlignCenter,
                      QStringLiteral("クリックすると閉じます"));
     return image;
 }
 
 // Seven-segment digits, lit on black like the clock's panel.
-QImage digitSheet() {
+QImage DigitSheet() {
     QImage image(kDigitSize.width(), kDigitSize.height() * 10, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -184,7 +184,7 @@ QImage digitSheet() {
     return image;
 }
 
-QImage colon() {
+QImage Colon() {
     QImage image(kColonSize, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -196,15 +196,15 @@ QImage colon() {
     return image;
 }
 
-QImage captionFrame(bool lit) {
+QImage CaptionFrame(bool lit) {
     QImage image(kCaptionArea.size(), QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = lit ? QColor(0xFF, 0xE0, 0x60) : QColor(0x90, 0x80, 0x40);
-    drawFrame(painter, QRectF(1, 1, 86, 22), QColor(0x20, 0x20, 0x10), ink);
+    DrawFrame(painter, QRectF(1, 1, 86, 22), QColor(0x20, 0x20, 0x10), ink);
     painter.setPen(ink);
-    painter.setFont(captionFont(13));
+    painter.setFont(CaptionFont(13));
     painter.drawText(QRect(0, 0, 88, 24), Qt::AlignCenter, QStringLiteral("▲ クリック"));
     return image;
 }
@@ -212,14 +212,14 @@ QImage captionFrame(bool lit) {
 enum class Scene { Moonlit, Seaside };
 
 // A scene painted to any size, so that its thumbnail and its view agree.
-QImage scene(Scene kind, QSize size) {
+QImage Scene(Scene kind, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
     const double h = size.height();
     if (kind == Scene::Moonlit) {
-        drawNightSky(painter, image.rect(), QColor(0x04, 0x06, 0x1C), QColor(0x30, 0x28, 0x66),
+        DrawNightSky(painter, image.rect(), QColor(0x04, 0x06, 0x1C), QColor(0x30, 0x28, 0x66),
                      size.width() * size.height() / 1500, 7);
         QRadialGradient moon(QPointF(w * 0.7, h * 0.28), h * 0.12);
         moon.setColorAt(0.0, QColor(0xFF, 0xF8, 0xD8));
@@ -265,23 +265,23 @@ QImage scene(Scene kind, QSize size) {
     return image;
 }
 
-QImage thumbnail(const QImage& picture, const QString& caption) {
+QImage Thumbnail(const QImage& picture, const QString& caption) {
     QImage image = picture;
     QPainter painter(&image);
     painter.fillRect(QRect(0, image.height() - 26, image.width(), 26), QColor(0, 0, 0, 150));
     painter.setPen(Qt::white);
-    painter.setFont(captionFont(13));
+    painter.setFont(CaptionFont(13));
     painter.drawText(QRect(0, image.height() - 26, image.width(), 26), Qt::AlignCenter, caption);
     return image;
 }
 
-QImage defaultThumbnail() {
+QImage DefaultThumbnail() {
     QImage image(kThumbnailArea.size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), QColor(0x10, 0x18, 0x40), QColor(0x08, 0x0A, 0x20), 25, 3);
-    drawItemIcon(painter, ItemIcon::Music, QRectF(27, 30, 80, 80), Qt::white, kAccent);
+    DrawNightSky(painter, image.rect(), QColor(0x10, 0x18, 0x40), QColor(0x08, 0x0A, 0x20), 25, 3);
+    DrawItemIcon(painter, ItemIcon::Music, QRectF(27, 30, 80, 80), Qt::white, kAccent);
     painter.setPen(QColor(0xC8, 0xD8, 0xF0));
-    painter.setFont(captionFont(12, false));
+    painter.setFont(CaptionFont(12, false));
     painter.drawText(QRect(4, 118, 126, 40), Qt::AlignCenter | Qt::TextWordWrap,
                      QStringLiteral("ゆっくり聴いてね"));
     return image;
@@ -308,48 +308,48 @@ struct Animation {
 constexpr int kFrames = 8;
 constexpr double kPi = std::numbers::pi;
 
-Pose waving(double p) {
+Pose Waving(double p) {
     return {.leftArm = 200, .rightArm = 40 + 40 * std::sin(2 * kPi * p)};
 }
-Pose hopping(double p) {
+Pose Hopping(double p) {
     const double s = std::sin(2 * kPi * p);
     return {.leftArm = 230 - 50 * s, .rightArm = 130 + 50 * s, .lift = 14 * std::abs(s)};
 }
-Pose nodding(double p) {
+Pose Nodding(double p) {
     return {.leftArm = 190, .rightArm = 170, .tilt = 12 * std::sin(2 * kPi * p)};
 }
-Pose stretching(double p) {
+Pose Stretching(double p) {
     const double s = 0.5 - 0.5 * std::cos(2 * kPi * p);
     return {.leftArm = 200 + 130 * s, .rightArm = 160 - 130 * s, .lift = 4 * s};
 }
-Pose sleeping(double p) {
+Pose Sleeping(double p) {
     return {.leftArm = 200,
             .rightArm = 160,
             .lift = 2 * std::sin(2 * kPi * p),
             .tilt = 18,
             .eyesClosed = true};
 }
-Pose stargazing(double p) {
+Pose Stargazing(double p) {
     return {.leftArm = 200, .rightArm = 30 + 10 * std::sin(2 * kPi * p), .tilt = -10};
 }
 
 const Animation kAnimations[] = {
-    {"ANI1.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", waving, "♪"},
-    {"ANI2.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", nodding, "♪"},
-    {"ANI3.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", sleeping, "Z"},
-    {"ANI4.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", hopping, "♫"},
-    {"ANI5.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", stretching, "♫"},
-    {"ANI6.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", stargazing, "☆"},
+    {"ANI1.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", Waving, "♪"},
+    {"ANI2.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", Nodding, "♪"},
+    {"ANI3.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", Sleeping, "Z"},
+    {"ANI4.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", Hopping, "♫"},
+    {"ANI5.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", Stretching, "♫"},
+    {"ANI6.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", Stargazing, "☆"},
 };
 
-void drawArm(QPainter& painter, QPointF shoulder, double degrees) {
+void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
     const double radians = degrees * kPi / 180;
     const QPointF hand = shoulder + QPointF(34 * std::sin(radians), -34 * std::cos(radians));
     painter.setPen(QPen(QColor(0xF8, 0xD8, 0xC0), 9, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder, hand);
 }
 
-QImage animationFrame(const Animation& animation, int frame) {
+QImage AnimationFrame(const Animation& animation, int frame) {
     const double phase = static_cast<double>(frame) / kFrames;
     const Pose pose = animation.pose(phase);
     QImage image(kAnimationArea.size(), QImage::Format_RGB32);
@@ -370,8 +370,8 @@ QImage animationFrame(const Animation& animation, int frame) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kAccent.darker(110));
     painter.drawRoundedRect(QRectF(cx - 26, groundY - 120, 52, 76), 18, 18);
-    drawArm(painter, QPointF(cx - 22, groundY - 108), pose.leftArm);
-    drawArm(painter, QPointF(cx + 22, groundY - 108), pose.rightArm);
+    DrawArm(painter, QPointF(cx - 22, groundY - 108), pose.leftArm);
+    DrawArm(painter, QPointF(cx + 22, groundY - 108), pose.rightArm);
     painter.save();
     painter.translate(cx, groundY - 152);
     painter.rotate(pose.tilt);
@@ -397,29 +397,29 @@ QImage animationFrame(const Animation& animation, int frame) {
     QColor ink = QColor(0xFF, 0xFF, 0xFF);
     ink.setAlphaF(1.0 - 0.7 * phase);
     painter.setPen(ink);
-    painter.setFont(captionFont(26));
+    painter.setFont(CaptionFont(26));
     painter.drawText(QRectF(cx + 20, 90 - 50 * phase, 60, 40), Qt::AlignCenter,
                      QString::fromUtf8(animation.extra));
     painter.setPen(Qt::white);
-    painter.setFont(captionFont(18));
+    painter.setFont(CaptionFont(18));
     painter.drawText(QRect(0, 318, image.width(), 40), Qt::AlignCenter,
                      QString::fromUtf8(animation.caption));
     return image;
 }
 
-void writeAnimation(const std::filesystem::path& path, const Animation& animation) {
+void WriteAnimation(const std::filesystem::path& path, const Animation& animation) {
     std::vector<tools::GifFrame> frames;
     for (int frame = 0; frame < kFrames; ++frame)
-        frames.push_back({animationFrame(animation, frame), 120});
+        frames.push_back({AnimationFrame(animation, frame), 120});
     std::string error;
-    if (!tools::writeGifAnimation(path, frames, error)) throw std::runtime_error(error);
+    if (!tools::WriteGifAnimation(path, frames, error)) throw std::runtime_error(error);
 }
 
 // ---- the track -------------------------------------------------------------------------
 
 // Eight bars of chords repeated four times; the melody changes every eight bars and the
 // drums come in for the middle.
-Samples track() {
+Samples Track() {
     Mix mix(kSoundRate, kBars * 4 * kBeat + 2.0);
     const int chords[8][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
                               {57, 60, 64}, {50, 53, 57}, {52, 56, 59}, {52, 56, 59}};
@@ -442,21 +442,21 @@ Samples track() {
         melody.push_back({start + 2, 1, phrase[(bar + 3) % 8]});
         melody.push_back({start + 3, 1, phrase[(bar + 5) % 8]});
     }
-    using tools::synth::playNotes;
-    playNotes(mix, pads, kBeat,
+    using tools::synth::PlayNotes;
+    PlayNotes(mix, pads, kBeat,
               {.waveform = Waveform::Saw,
                .volume = 0.1,
                .lowpass = 900,
                .envelope = {.attack = 0.4, .decay = 0.5, .sustain = 0.8, .release = 0.6}});
-    playNotes(mix, bass, kBeat,
+    PlayNotes(mix, bass, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.35,
                .envelope = {.attack = 0.01, .decay = 0.3, .sustain = 0.6, .release = 0.2}});
-    playNotes(mix, arpeggio, kBeat,
+    PlayNotes(mix, arpeggio, kBeat,
               {.waveform = Waveform::Triangle,
                .volume = 0.12,
                .envelope = {.attack = 0.002, .decay = 0.2, .sustain = 0.2, .release = 0.2}});
-    playNotes(mix, melody, kBeat,
+    PlayNotes(mix, melody, kBeat,
               {.waveform = Waveform::Square,
                .volume = 0.16,
                .pulseWidth = 0.3,
@@ -471,54 +471,54 @@ Samples track() {
                    .lowpass = 7000,
                    .envelope = {.attack = 0.001, .decay = 0.04, .sustain = 0.1, .release = 0.03}};
     for (int beat = 8 * 4; beat < 24 * 4; ++beat) {
-        mix.add(hat, beat * kBeat);
-        mix.add(hat, (beat + 0.5) * kBeat);
+        mix.Add(hat, beat * kBeat);
+        mix.Add(hat, (beat + 0.5) * kBeat);
     }
-    mix.echo(kBeat * 0.75, 0.2);
-    return tools::synth::finishedPcm16(mix, 0.7);
+    mix.Echo(kBeat * 0.75, 0.2);
+    return tools::synth::FinishedPcm16(mix, 0.7);
 }
 
 }  // namespace
 
-void writeMusicPlayer(const std::filesystem::path& folder) {
-    writeText(folder / "TYPED.DAT",
+void WriteMusicPlayer(const std::filesystem::path& folder) {
+    WriteText(folder / "TYPED.DAT",
               {QStringLiteral("// 音楽プレーヤー: 再生位置 (ミリ秒),プレビュー番号 (* はなし)"),
                QStringLiteral("0,*"), QStringLiteral("15000,1"), QStringLiteral("35000,*"),
                QStringLiteral("45000,2"), QStringLiteral("65000,*"),
                QStringLiteral("// 曲の終わり"), QStringLiteral("80000,*")});
-    writeText(
+    WriteText(
         folder / "DAni.dat",
         {QStringLiteral("// キャラクターのアニメーション: 一つ目の時間,二つ目の時間 (ミリ秒)"),
          QStringLiteral("// 朝と昼 (6時〜14時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夕方 (15時〜18時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夜 (19時〜5時)"), QStringLiteral("8000,3000")});
-    writeSound(folder / "D.WAV", track());
+    WriteSound(folder / "D.WAV", Track());
 
-    writePicture(folder / "D0.DAT", pageBackground());
-    writePicture(folder / "D1.DAT", viewBackground());
-    writePicture(folder / "D2.DAT", captionFrame(true));
-    writePicture(folder / "D3.DAT", captionFrame(false));
-    writePicture(folder / "DTIME.DAT", digitSheet());
-    writePicture(folder / "DTIMEBUF.DAT", colon());
-    writePicture(folder / "P0.DAT", defaultThumbnail());
-    writePicture(folder / "P1.DAT", thumbnail(scene(Scene::Moonlit, kThumbnailArea.size()),
+    WritePicture(folder / "D0.DAT", PageBackground());
+    WritePicture(folder / "D1.DAT", ViewBackground());
+    WritePicture(folder / "D2.DAT", CaptionFrame(true));
+    WritePicture(folder / "D3.DAT", CaptionFrame(false));
+    WritePicture(folder / "DTIME.DAT", DigitSheet());
+    WritePicture(folder / "DTIMEBUF.DAT", Colon());
+    WritePicture(folder / "P0.DAT", DefaultThumbnail());
+    WritePicture(folder / "P1.DAT", Thumbnail(Scene(Scene::Moonlit, kThumbnailArea.size()),
                                               QStringLiteral("月夜の街")));
-    writePicture(folder / "V1.DAT", scene(Scene::Moonlit, QSize(520, 360)));
-    writePicture(folder / "P2.DAT", thumbnail(scene(Scene::Seaside, kThumbnailArea.size()),
+    WritePicture(folder / "V1.DAT", Scene(Scene::Moonlit, QSize(520, 360)));
+    WritePicture(folder / "P2.DAT", Thumbnail(Scene(Scene::Seaside, kThumbnailArea.size()),
                                               QStringLiteral("夕暮れの海")));
     // Larger than the page: the view is centred and the page cuts its edges.
-    writePicture(folder / "V2.DAT", scene(Scene::Seaside, QSize(700, 500)));
+    WritePicture(folder / "V2.DAT", Scene(Scene::Seaside, QSize(700, 500)));
 
-    writePicture(folder / "Bt1.dat", playerFace(PlayIcon::Pause, false));
-    writePicture(folder / "Bt2.dat", playerFace(PlayIcon::Play, false));
-    writePicture(folder / "Bt3.dat", playerFace(PlayIcon::Pause, true));
-    writePicture(folder / "Bt4.dat", playerFace(PlayIcon::Play, true));
-    writePicture(folder / "Bt5.DAT", playerFace(PlayIcon::Stop, false));
-    writePicture(folder / "Bt6.DAT", sliderThumb());
-    writePicture(folder / "Bt7.dat", buttonFace(2, false));
-    writePicture(folder / "Bt8.dat", buttonFace(1, false));
+    WritePicture(folder / "Bt1.dat", PlayerFace(PlayIcon::Pause, false));
+    WritePicture(folder / "Bt2.dat", PlayerFace(PlayIcon::Play, false));
+    WritePicture(folder / "Bt3.dat", PlayerFace(PlayIcon::Pause, true));
+    WritePicture(folder / "Bt4.dat", PlayerFace(PlayIcon::Play, true));
+    WritePicture(folder / "Bt5.DAT", PlayerFace(PlayIcon::Stop, false));
+    WritePicture(folder / "Bt6.DAT", SliderThumb());
+    WritePicture(folder / "Bt7.dat", ButtonFace(2, false));
+    WritePicture(folder / "Bt8.dat", ButtonFace(1, false));
     for (const Animation& animation : kAnimations)
-        writeAnimation(folder / animation.file, animation);
+        WriteAnimation(folder / animation.file, animation);
 }
 
 }  // namespace tools::launcher_data

@@ -8,6 +8,6 @@
 
 namespace tools::launcher_data {
 
-void writeMusicPlayer(const std::filesystem::path& folder);
+void WriteMusicPlayer(const std::filesystem::path& folder);
 
 }  // namespace tools::launcher_data

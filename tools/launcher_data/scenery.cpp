@@ -10,7 +10,7 @@ namespace {
 class StarPlacer {
   public:
     explicit StarPlacer(unsigned seed) : state_(seed) {}
-    int next(int bound) {
+    int Next(int bound) {
         state_ = state_ * 1103515245u + 12345u;
         return static_cast<int>((state_ >> 8) % static_cast<unsigned>(bound));
     }
@@ -21,7 +21,7 @@ class StarPlacer {
 
 }  // namespace
 
-void drawNightSky(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stars,
+void DrawNightSky(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stars,
                   unsigned seed) {
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0.0, top);
@@ -32,17 +32,17 @@ void drawNightSky(QPainter& painter, const QRect& area, QColor top, QColor botto
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (int k = 0; k < stars; ++k) {
-        const int x = area.left() + placer.next(area.width());
-        const int y = area.top() + placer.next(area.height());
-        const int brightness = 150 + placer.next(106);
-        const double radius = 0.6 + placer.next(10) / 10.0;
+        const int x = area.left() + placer.Next(area.width());
+        const int y = area.top() + placer.Next(area.height());
+        const int brightness = 150 + placer.Next(106);
+        const double radius = 0.6 + placer.Next(10) / 10.0;
         painter.setBrush(QColor(brightness, brightness, std::min(255, brightness + 30)));
         painter.drawEllipse(QPointF(x + 0.5, y + 0.5), radius, radius);
     }
     painter.restore();
 }
 
-void drawGlowingText(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
+void DrawGlowingText(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
                      QColor ink, QColor glow) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -62,7 +62,7 @@ void drawGlowingText(QPainter& painter, const QRect& area, const QString& text, 
     painter.restore();
 }
 
-void drawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border) {
+void DrawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;

@@ -15,14 +15,14 @@ inline const QColor kPageColour(0x1B, 0x1F, 0x3A);
 
 // A vertical gradient from `top` to `bottom` over `area`, sprinkled with `stars` stars
 // placed by a fixed generator started from `seed`.
-void drawNightSky(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stars,
+void DrawNightSky(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stars,
                   unsigned seed);
 
 // Text centred in `area` with a soft halo of `glow` around it.
-void drawGlowingText(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
+void DrawGlowingText(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
                      QColor ink, QColor glow);
 
 // A rounded panel: a translucent fill and a thin light border.
-void drawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border);
+void DrawFrame(QPainter& painter, const QRectF& area, QColor fill, QColor border);
 
 }  // namespace tools::launcher_data

@@ -17,10 +17,10 @@
 namespace tools::launcher_data {
 namespace {
 
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
 using tools::synth::Note;
-using tools::synth::playNotes;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
@@ -35,23 +35,23 @@ constexpr QRect kStarPlace(400, 60, 120, 120);
 
 // A full page: a sky from `top` to `bottom` with the caption over it, and the strip below
 // holding the pressed looks of the menu and exit buttons.
-QImage picture(QColor top, QColor bottom, int stars, unsigned seed, const QString& caption) {
+QImage Picture(QColor top, QColor bottom, int stars, unsigned seed, const QString& caption) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(kPageColour);
     QPainter painter(&image);
-    drawNightSky(painter, QRect(0, 0, kWidth, kBarTop), top, bottom, stars, seed);
-    drawGlowingText(painter, QRect(0, 280, kWidth, 60), caption, captionFont(30), Qt::white,
+    DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), top, bottom, stars, seed);
+    DrawGlowingText(painter, QRect(0, 280, kWidth, 60), caption, CaptionFont(30), Qt::white,
                     QColor(0x40, 0x30, 0x80));
-    painter.setFont(captionFont(13, false));
+    painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xB8, 0xB4, 0xE0));
     painter.drawText(QRect(20, 384, 420, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("曲が終わるとメニューに戻ります"));
-    painter.drawImage(455, 384, buttonFace(2, true));
-    painter.drawImage(525, 384, buttonFace(1, true));
+    painter.drawImage(455, 384, ButtonFace(2, true));
+    painter.drawImage(525, 384, ButtonFace(1, true));
     return image;
 }
 
-void drawSun(QPainter& painter, QPointF centre, double radius, QColor colour) {
+void DrawSun(QPainter& painter, QPointF centre, double radius, QColor colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(centre, radius * 2.5);
@@ -66,38 +66,38 @@ void drawSun(QPainter& painter, QPointF centre, double radius, QColor colour) {
     painter.restore();
 }
 
-QImage dusk() {
+QImage Dusk() {
     QImage image =
-        picture(QColor(0x3A, 0x2A, 0x6E), QColor(0xF0, 0x90, 0x50), 0, 3, QStringLiteral("夕ぐれ"));
+        Picture(QColor(0x3A, 0x2A, 0x6E), QColor(0xF0, 0x90, 0x50), 0, 3, QStringLiteral("夕ぐれ"));
     QPainter painter(&image);
-    drawSun(painter, QPointF(300, 250), 40, QColor(0xFF, 0xC0, 0x60));
+    DrawSun(painter, QPointF(300, 250), 40, QColor(0xFF, 0xC0, 0x60));
     return image;
 }
 
-QImage firstStar() {
-    return picture(QColor(0x0A, 0x10, 0x36), QColor(0x3A, 0x30, 0x70), 60, 13,
+QImage FirstStar() {
+    return Picture(QColor(0x0A, 0x10, 0x36), QColor(0x3A, 0x30, 0x70), 60, 13,
                    QStringLiteral("一番星が またたく"));
 }
 
-QImage moonrise() {
-    QImage image = picture(QColor(0x04, 0x06, 0x1A), QColor(0x1C, 0x24, 0x50), 160, 17,
+QImage Moonrise() {
+    QImage image = Picture(QColor(0x04, 0x06, 0x1A), QColor(0x1C, 0x24, 0x50), 160, 17,
                            QStringLiteral("月がのぼる"));
     QPainter painter(&image);
-    drawSun(painter, QPointF(150, 150), 34, QColor(0xFF, 0xF4, 0xC8));
+    DrawSun(painter, QPointF(150, 150), 34, QColor(0xFF, 0xF4, 0xC8));
     return image;
 }
 
-QImage dawn() {
-    QImage image = picture(QColor(0x50, 0x70, 0xB0), QColor(0xFF, 0xD8, 0xA0), 0, 19,
+QImage Dawn() {
+    QImage image = Picture(QColor(0x50, 0x70, 0xB0), QColor(0xFF, 0xD8, 0xA0), 0, 19,
                            QStringLiteral("夜明け"));
     QPainter painter(&image);
-    drawSun(painter, QPointF(460, 190), 30, QColor(0xFF, 0xF0, 0xD0));
+    DrawSun(painter, QPointF(460, 190), 30, QColor(0xFF, 0xF0, 0xD0));
     return image;
 }
 
 // The overlay is the second picture's own patch with a star drawn in: blinking it shows
 // the star and hides it again without a seam.
-QImage starOverlay(const QImage& under) {
+QImage StarOverlay(const QImage& under) {
     QImage overlay = under.copy(kStarPlace);
     QPainter painter(&overlay);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,7 +120,7 @@ QImage starOverlay(const QImage& under) {
 }
 
 // Pads that change chord bar by bar under a slow bell melody, fading on the last chord.
-std::vector<std::int16_t> showMusic() {
+std::vector<std::int16_t> ShowMusic() {
     Mix mix(kSoundRate, kMusicSeconds);
     const int chords[8][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
                               {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {57, 61, 64}};
@@ -134,24 +134,24 @@ std::vector<std::int16_t> showMusic() {
         std::vector<Note> chord;
         for (const int midi : chords[bar])
             chord.push_back({bar * 4.0, bar == 7 ? 2.5 : 4.0, midi});
-        playNotes(mix, chord, kBeat, pad);
+        PlayNotes(mix, chord, kBeat, pad);
     }
     std::vector<Note> melody;
     const int line[] = {76, 79, 81, 79, 77, 76, 72, 74, 76, 74, 72, 71, 69, 72, 76, 81};
     for (int k = 0; k < 16; ++k)
         melody.push_back({k * 2.0, k == 15 ? 2.5 : 2.0, line[k]});
-    playNotes(mix, melody, kBeat,
+    PlayNotes(mix, melody, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.4,
                .envelope = {.attack = 0.004, .decay = 0.8, .sustain = 0.2, .release = 0.6}});
-    mix.echo(kBeat * 0.5, 0.3);
-    return finishedPcm16(mix, 0.7);
+    mix.Echo(kBeat * 0.5, 0.3);
+    return FinishedPcm16(mix, 0.7);
 }
 
 }  // namespace
 
-void writeShow(const std::filesystem::path& folder) {
-    writeText(
+void WriteShow(const std::filesystem::path& folder) {
+    WriteText(
         folder / "TYPEC.DAT",
         {
             QStringLiteral("// 見本のスライドショー: 時刻(ミリ秒),絵の番号,重ね絵"),
@@ -167,13 +167,13 @@ void writeShow(const std::filesystem::path& folder) {
             QStringLiteral("// 最後の行は4枚目の区間を閉じるだけです"),
             QStringLiteral("30000,1,*"),
         });
-    const QImage second = firstStar();
-    writePicture(folder / "1.DAT", dusk());
-    writePicture(folder / "2.DAT", second);
-    writePicture(folder / "3.DAT", moonrise());
-    writePicture(folder / "4.DAT", dawn());
-    writePicture(folder / "STAR.DAT", starOverlay(second));
-    writeSound(folder / "C.WAV", showMusic());
+    const QImage second = FirstStar();
+    WritePicture(folder / "1.DAT", Dusk());
+    WritePicture(folder / "2.DAT", second);
+    WritePicture(folder / "3.DAT", Moonrise());
+    WritePicture(folder / "4.DAT", Dawn());
+    WritePicture(folder / "STAR.DAT", StarOverlay(second));
+    WriteSound(folder / "C.WAV", ShowMusic());
 }
 
 }  // namespace tools::launcher_data

@@ -6,6 +6,6 @@
 
 namespace tools::launcher_data {
 
-void writeShow(const std::filesystem::path& folder);
+void WriteShow(const std::filesystem::path& folder);
 
 }  // namespace tools::launcher_data

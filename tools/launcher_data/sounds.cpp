@@ -9,11 +9,11 @@
 namespace tools::launcher_data {
 namespace {
 
-using tools::synth::finishedPcm16;
+using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
 using tools::synth::Note;
-using tools::synth::noteFrequency;
-using tools::synth::playNotes;
+using tools::synth::NoteFrequency;
+using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
@@ -32,7 +32,7 @@ const Tone kBell{.waveform = Waveform::Sine,
 
 // 4 bars of 4 beats at 64 per minute and the chord's fade (15.5 s): pads that rise bar by
 // bar under a bell melody, ending on a held chord.
-Samples titleMusic() {
+Samples TitleMusic() {
     constexpr double kBeat = 60.0 / 64;
     Mix mix(kSoundRate, 15.5);
     const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {57, 61, 64}};
@@ -40,9 +40,9 @@ Samples titleMusic() {
         std::vector<Note> chord;
         for (const int midi : chords[bar])
             chord.push_back({bar * 4.0, bar == 3 ? 3.0 : 4.0, midi});
-        playNotes(mix, chord, kBeat, kPad);
+        PlayNotes(mix, chord, kBeat, kPad);
     }
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 1, 76},
                {1, 1, 79},
                {2, 2, 81},
@@ -56,35 +56,35 @@ Samples titleMusic() {
                {12.5, 1, 85},
                {13, 2.5, 88}},
               kBeat, kBell);
-    playNotes(mix, {{0, 4, 45}, {4, 4, 41}, {8, 4, 43}, {12, 3, 45}}, kBeat,
+    PlayNotes(mix, {{0, 4, 45}, {4, 4, 41}, {8, 4, 43}, {12, 3, 45}}, kBeat,
               {.waveform = Waveform::Sine,
                .volume = 0.4,
                .envelope = {.attack = 0.3, .decay = 0.5, .sustain = 0.7, .release = 0.8}});
-    mix.echo(kBeat * 0.5, 0.35);
-    return finishedPcm16(mix, 0.75);
+    mix.Echo(kBeat * 0.5, 0.35);
+    return FinishedPcm16(mix, 0.75);
 }
 
 // Three rising bell strokes and a soft chord under them.
-Samples logoChime() {
+Samples LogoChime() {
     Mix mix(kSoundRate, 3.0);
-    playNotes(mix, {{0, 0.5, 72}, {0.5, 0.5, 76}, {1, 2, 84}}, 0.3, kBell);
+    PlayNotes(mix, {{0, 0.5, 72}, {0.5, 0.5, 76}, {1, 2, 84}}, 0.3, kBell);
     Tone pad = kPad;
     pad.envelope = {.attack = 0.3, .decay = 0.4, .sustain = 0.7, .release = 1.0};
-    playNotes(mix, {{0, 4, 60}, {0, 4, 67}, {0, 4, 72}}, 0.35, pad);
-    mix.echo(0.18, 0.3);
-    return finishedPcm16(mix, 0.7);
+    PlayNotes(mix, {{0, 4, 60}, {0, 4, 67}, {0, 4, 72}}, 0.35, pad);
+    mix.Echo(0.18, 0.3);
+    return FinishedPcm16(mix, 0.7);
 }
 
 // 16 beats at 100 per minute: a music-box melody over a walking bass, written into a
 // looped mix so that the tail of every note continues at the start.
-Samples menuLoop() {
+Samples MenuLoop() {
     constexpr double kBeat = 60.0 / 100;
     Mix mix(kSoundRate, 16 * kBeat, true);
     const Tone musicBox{
         .waveform = Waveform::Triangle,
         .volume = 0.45,
         .envelope = {.attack = 0.002, .decay = 0.3, .sustain = 0.2, .release = 0.3}};
-    playNotes(mix,
+    PlayNotes(mix,
               {{0, 1, 72},
                {1, 0.5, 74},
                {1.5, 0.5, 76},
@@ -112,8 +112,8 @@ Samples menuLoop() {
     }
     Tone harp = musicBox;
     harp.volume = 0.16;
-    playNotes(mix, arpeggio, kBeat, harp);
-    playNotes(mix,
+    PlayNotes(mix, arpeggio, kBeat, harp);
+    PlayNotes(mix,
               {{0, 2, 48},
                {2, 2, 52},
                {4, 2, 41},
@@ -126,13 +126,13 @@ Samples menuLoop() {
               {.waveform = Waveform::Sine,
                .volume = 0.35,
                .envelope = {.attack = 0.02, .decay = 0.4, .sustain = 0.5, .release = 0.3}});
-    mix.echo(kBeat * 0.75, 0.25);
-    return finishedPcm16(mix, 0.7);
+    mix.Echo(kBeat * 0.75, 0.25);
+    return FinishedPcm16(mix, 0.7);
 }
 
-Samples menuClick() {
+Samples MenuClick() {
     Mix mix(kSoundRate, 0.12);
-    mix.add({.waveform = Waveform::Square,
+    mix.Add({.waveform = Waveform::Square,
              .frequency = 1800,
              .endFrequency = 1200,
              .duration = 0.03,
@@ -141,28 +141,28 @@ Samples menuClick() {
              .lowpass = 5000,
              .envelope = {.attack = 0.001, .decay = 0.03, .sustain = 0.3, .release = 0.05}},
             0);
-    return finishedPcm16(mix, 0.5);
+    return FinishedPcm16(mix, 0.5);
 }
 
-Samples exitClick() {
+Samples ExitClick() {
     Mix mix(kSoundRate, 0.35);
     const Tone blip{.waveform = Waveform::Triangle,
                     .duration = 0.06,
                     .volume = 0.6,
                     .envelope = {.attack = 0.002, .decay = 0.05, .sustain = 0.4, .release = 0.08}};
     Tone high = blip;
-    high.frequency = noteFrequency(81);
+    high.frequency = NoteFrequency(81);
     Tone low = blip;
-    low.frequency = noteFrequency(74);
-    mix.add(high, 0);
-    mix.add(low, 0.1);
-    return finishedPcm16(mix, 0.5);
+    low.frequency = NoteFrequency(74);
+    mix.Add(high, 0);
+    mix.Add(low, 0.1);
+    return FinishedPcm16(mix, 0.5);
 }
 
-void writeSound(const std::filesystem::path& path, const Samples& samples) {
+void WriteSound(const std::filesystem::path& path, const Samples& samples) {
     std::filesystem::create_directories(path.parent_path());
     std::string error;
-    if (!tools::writeWav(path, samples, {.sampleRate = kSoundRate, .channels = 1}, error)) {
+    if (!tools::WriteWav(path, samples, {.sampleRate = kSoundRate, .channels = 1}, error)) {
         throw std::runtime_error(error);
     }
 }

@@ -12,13 +12,13 @@ inline constexpr int kSoundRate = 22050;
 
 using Samples = std::vector<std::int16_t>;
 
-Samples titleMusic();  // about 15 s: a slow rise that the title pictures follow
-Samples logoChime();   // about 3 s
-Samples menuLoop();    // its end runs into its start without a break
-Samples menuClick();   // a menu button pressed
-Samples exitClick();   // the exit button pressed
+Samples TitleMusic();  // about 15 s: a slow rise that the title pictures follow
+Samples LogoChime();   // about 3 s
+Samples MenuLoop();    // its end runs into its start without a break
+Samples MenuClick();   // a menu button pressed
+Samples ExitClick();   // the exit button pressed
 
 // Throws std::runtime_error naming the file.
-void writeSound(const std::filesystem::path& path, const Samples& samples);
+void WriteSound(const std::filesystem::path& path, const Samples& samples);
 
 }  // namespace tools::launcher_data

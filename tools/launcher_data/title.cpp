@@ -23,13 +23,13 @@ const QColor kHorizon(0x2C, 0x24, 0x5C);
 const QColor kHills(0x0B, 0x0C, 0x1A);
 const QColor kMoonLight(0xFF, 0xF4, 0xC8);
 
-QImage canvas() {
+QImage Canvas() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(kDeepSky);
     return image;
 }
 
-void drawHills(QPainter& painter) {
+void DrawHills(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hills;
@@ -43,14 +43,14 @@ void drawHills(QPainter& painter) {
     painter.restore();
 }
 
-void drawHint(QPainter& painter) {
-    painter.setFont(captionFont(12, false));
+void DrawHint(QPainter& painter) {
+    painter.setFont(CaptionFont(12, false));
     painter.setPen(QColor(0x9A, 0x96, 0xC8));
     painter.drawText(QRect(0, 392, kWidth - 12, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("クリックで先へ進みます"));
 }
 
-void drawMoon(QPainter& painter, QPointF centre, double radius) {
+void DrawMoon(QPainter& painter, QPointF centre, double radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient halo(centre, radius * 3);
@@ -65,53 +65,53 @@ void drawMoon(QPainter& painter, QPointF centre, double radius) {
 }
 
 // The night falls: stars over the hills and a greeting.
-QImage firstPicture() {
-    QImage image = canvas();
+QImage FirstPicture() {
+    QImage image = Canvas();
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), kDeepSky, kHorizon, 140, 11);
-    drawHills(painter);
-    drawGlowingText(painter, QRect(0, 150, kWidth, 60), QStringLiteral("ようこそ"), captionFont(40),
+    DrawNightSky(painter, image.rect(), kDeepSky, kHorizon, 140, 11);
+    DrawHills(painter);
+    DrawGlowingText(painter, QRect(0, 150, kWidth, 60), QStringLiteral("ようこそ"), CaptionFont(40),
                     QColor(0xF0, 0xEE, 0xFF), QColor(0x80, 0x90, 0xFF));
-    drawHint(painter);
+    DrawHint(painter);
     return image;
 }
 
 // The moon rises and a shooting star crosses the sky.
-QImage secondPicture() {
-    QImage image = canvas();
+QImage SecondPicture() {
+    QImage image = Canvas();
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), kDeepSky, kHorizon, 160, 23);
-    drawMoon(painter, QPointF(470, 120), 38);
+    DrawNightSky(painter, image.rect(), kDeepSky, kHorizon, 160, 23);
+    DrawMoon(painter, QPointF(470, 120), 38);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient trail(QPointF(120, 60), QPointF(250, 120));
     trail.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF, 0));
     trail.setColorAt(1.0, QColor(0xFF, 0xFF, 0xFF, 230));
     painter.setPen(QPen(QBrush(trail), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(120, 60), QPointF(250, 120));
-    drawHills(painter);
-    drawGlowingText(painter, QRect(0, 220, kWidth, 50), QStringLiteral("絵と音楽と遊びの小箱"),
-                    captionFont(30), QColor(0xFF, 0xF4, 0xC8), QColor(0xC0, 0x90, 0x40));
-    drawHint(painter);
+    DrawHills(painter);
+    DrawGlowingText(painter, QRect(0, 220, kWidth, 50), QStringLiteral("絵と音楽と遊びの小箱"),
+                    CaptionFont(30), QColor(0xFF, 0xF4, 0xC8), QColor(0xC0, 0x90, 0x40));
+    DrawHint(painter);
     return image;
 }
 
 // The title itself under the risen moon.
-QImage thirdPicture() {
-    QImage image = canvas();
+QImage ThirdPicture() {
+    QImage image = Canvas();
     QPainter painter(&image);
-    drawNightSky(painter, image.rect(), kDeepSky, kHorizon, 180, 37);
-    drawMoon(painter, QPointF(300, 70), 30);
-    drawHills(painter);
-    drawGlowingText(painter, QRect(0, 140, kWidth, 90), QStringLiteral("MIRAMU EX"),
-                    captionFont(72), Qt::white, QColor(0x90, 0x70, 0xFF));
-    drawGlowingText(painter, QRect(0, 236, kWidth, 36), QStringLiteral("見本コンテンツ集"),
-                    captionFont(24), QColor(0xE0, 0xDC, 0xFF), QColor(0x50, 0x40, 0xC0));
-    drawHint(painter);
+    DrawNightSky(painter, image.rect(), kDeepSky, kHorizon, 180, 37);
+    DrawMoon(painter, QPointF(300, 70), 30);
+    DrawHills(painter);
+    DrawGlowingText(painter, QRect(0, 140, kWidth, 90), QStringLiteral("MIRAMU EX"),
+                    CaptionFont(72), Qt::white, QColor(0x90, 0x70, 0xFF));
+    DrawGlowingText(painter, QRect(0, 236, kWidth, 36), QStringLiteral("見本コンテンツ集"),
+                    CaptionFont(24), QColor(0xE0, 0xDC, 0xFF), QColor(0x50, 0x40, 0xC0));
+    DrawHint(painter);
     return image;
 }
 
 // The maker's mark: an eight-pointed star in a ring, on black.
-QImage logoPicture() {
+QImage LogoPicture() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -132,9 +132,9 @@ QImage logoPicture() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(gold);
     painter.drawPolygon(star);
-    drawGlowingText(painter, QRect(0, 270, kWidth, 40), QStringLiteral("DEMO WORKSHOP"),
-                    captionFont(28), QColor(0xF0, 0xE0, 0xB0), QColor(0x80, 0x60, 0x20));
-    painter.setFont(captionFont(16, false));
+    DrawGlowingText(painter, QRect(0, 270, kWidth, 40), QStringLiteral("DEMO WORKSHOP"),
+                    CaptionFont(28), QColor(0xF0, 0xE0, 0xB0), QColor(0x80, 0x60, 0x20));
+    painter.setFont(CaptionFont(16, false));
     painter.setPen(QColor(0xB0, 0xA0, 0x80));
     painter.drawText(QRect(0, 312, kWidth, 24), Qt::AlignCenter, QStringLiteral("デモ工房 制作"));
     return image;
@@ -142,11 +142,11 @@ QImage logoPicture() {
 
 }  // namespace
 
-void writeTitle(const std::filesystem::path& data) {
+void WriteTitle(const std::filesystem::path& data) {
     const std::filesystem::path folder = data / "TITLE";
     // The title music lasts 15.5 s; each picture shows from its time on. The last line only
     // closes the third picture's window: its own picture is never shown.
-    writeText(folder / "TITLE.DAT", {
+    WriteText(folder / "TITLE.DAT", {
                                         QStringLiteral("// タイトルの進行: 時刻(ミリ秒),絵の番号"),
                                         QStringLiteral("0,1"),
                                         QStringLiteral("4000,2"),
@@ -154,12 +154,12 @@ void writeTitle(const std::filesystem::path& data) {
                                         QStringLiteral("// 最後の行は3枚目の区間を閉じるだけです"),
                                         QStringLiteral("15500,3"),
                                     });
-    writePicture(folder / "1.DAT", firstPicture());
-    writePicture(folder / "2.DAT", secondPicture());
-    writePicture(folder / "3.DAT", thirdPicture());
-    writePicture(folder / "LOGO.DAT", logoPicture());
-    writeSound(folder / "TITLE.WAV", titleMusic());
-    writeSound(folder / "TITLE2.WAV", logoChime());
+    WritePicture(folder / "1.DAT", FirstPicture());
+    WritePicture(folder / "2.DAT", SecondPicture());
+    WritePicture(folder / "3.DAT", ThirdPicture());
+    WritePicture(folder / "LOGO.DAT", LogoPicture());
+    WriteSound(folder / "TITLE.WAV", TitleMusic());
+    WriteSound(folder / "TITLE2.WAV", LogoChime());
 }
 
 }  // namespace tools::launcher_data

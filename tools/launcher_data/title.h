@@ -6,6 +6,6 @@
 
 namespace tools::launcher_data {
 
-void writeTitle(const std::filesystem::path& data);
+void WriteTitle(const std::filesystem::path& data);
 
 }  // namespace tools::launcher_data

@@ -100,7 +100,7 @@ struct NameTable {
 };
 
 template <std::size_t N>
-NameTable buildTable(const Family (&families)[N]) {
+NameTable BuildTable(const Family (&families)[N]) {
     NameTable table;
     for (const Family& family : families) {
         int code = family.first;
@@ -120,13 +120,13 @@ NameTable buildTable(const Family (&families)[N]) {
     return table;
 }
 
-const NameTable& table(ScriptKind kind) {
-    static const NameTable attack = buildTable(kAttackFamilies);
-    static const NameTable move = buildTable(kMoveFamilies);
+const NameTable& Table(ScriptKind kind) {
+    static const NameTable attack = BuildTable(kAttackFamilies);
+    static const NameTable move = BuildTable(kMoveFamilies);
     return kind == ScriptKind::Attack ? attack : move;
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
@@ -134,20 +134,20 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<int> commandCode(ScriptKind kind, std::string_view name) {
-    for (const NamedCode& named : table(kind).list) {
-        if (equalIgnoringCase(named.name, name)) return named.code;
+std::optional<int> CommandCode(ScriptKind kind, std::string_view name) {
+    for (const NamedCode& named : Table(kind).list) {
+        if (EqualIgnoringCase(named.name, name)) return named.code;
     }
     return std::nullopt;
 }
 
-std::string_view commandName(ScriptKind kind, int code) {
+std::string_view CommandName(ScriptKind kind, int code) {
     if (code < 0 || code > 255) return {};
-    return table(kind).names[static_cast<std::size_t>(code)];
+    return Table(kind).names[static_cast<std::size_t>(code)];
 }
 
-const std::vector<NamedCode>& namedCodes(ScriptKind kind) {
-    return table(kind).list;
+const std::vector<NamedCode>& NamedCodes(ScriptKind kind) {
+    return Table(kind).list;
 }
 
 }  // namespace tools::stage_script

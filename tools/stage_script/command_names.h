@@ -13,10 +13,10 @@
 namespace tools::stage_script {
 
 // The code of a name (letter case ignored), or none.
-std::optional<int> commandCode(ScriptKind kind, std::string_view name);
+std::optional<int> CommandCode(ScriptKind kind, std::string_view name);
 
 // The name of a code 0..255, or an empty view when the code has none.
-std::string_view commandName(ScriptKind kind, int code);
+std::string_view CommandName(ScriptKind kind, int code);
 
 struct NamedCode {
     int code;
@@ -25,6 +25,6 @@ struct NamedCode {
 };
 
 // Every named code of a kind in code order, with a short description of its family.
-const std::vector<NamedCode>& namedCodes(ScriptKind kind);
+const std::vector<NamedCode>& NamedCodes(ScriptKind kind);
 
 }  // namespace tools::stage_script

@@ -5,13 +5,13 @@
 namespace tools::stage_script {
 namespace {
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
-std::variant<int, std::string> parseDelay(std::string_view text) {
+std::variant<int, std::string> ParseDelay(std::string_view text) {
     std::string_view number = text;
     if (!number.empty() && (number.back() == 's' || number.back() == 'S')) number.remove_suffix(1);
     if (!number.empty() && number.front() == '-') return std::string("is negative");
@@ -22,9 +22,9 @@ std::variant<int, std::string> parseDelay(std::string_view text) {
         point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
     const bool allDigits = [&] {
         for (char c : whole)
-            if (!isDigit(c)) return false;
+            if (!IsDigit(c)) return false;
         for (char c : fraction)
-            if (!isDigit(c)) return false;
+            if (!IsDigit(c)) return false;
         return true;
     }();
     if (!allDigits || (whole.empty() && fraction.empty())) {
@@ -53,7 +53,7 @@ std::variant<int, std::string> parseDelay(std::string_view text) {
     return seconds * 20 + (milliseconds + 25) / 50;
 }
 
-std::string formatDelay(int twentieths) {
+std::string FormatDelay(int twentieths) {
     char text[16];
     std::snprintf(text, sizeof text, "%d.%02d", twentieths / 20, (twentieths % 20) * 5);
     return text;

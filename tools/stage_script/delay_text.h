@@ -13,10 +13,10 @@ namespace tools::stage_script {
 constexpr int kMaxDelayTwentieths = 255;
 
 // The delay in twentieths, or a message saying why the text is not one.
-std::variant<int, std::string> parseDelay(std::string_view text);
+std::variant<int, std::string> ParseDelay(std::string_view text);
 
 // Twentieths 0..255 as seconds with two decimals: 0.00 .. 12.75. Exact, so parsing the
 // result gives the same number back.
-std::string formatDelay(int twentieths);
+std::string FormatDelay(int twentieths);
 
 }  // namespace tools::stage_script

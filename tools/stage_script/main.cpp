@@ -8,5 +8,5 @@
 int main(int argc, char** argv) {
     using namespace tools;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return stage_script::runScriptTool(args, std::cout, std::cerr);
+    return stage_script::RunScriptTool(args, std::cout, std::cerr);
 }

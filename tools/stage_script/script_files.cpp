@@ -9,7 +9,7 @@
 namespace tools::stage_script {
 namespace fs = std::filesystem;
 
-std::optional<std::string> readWholeFile(const fs::path& path, std::string& error) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error) {
     // A folder opens as a file here, and the stream library throws when reading it fails.
     std::error_code status;
     if (fs::exists(path, status) && !fs::is_regular_file(path, status)) {
@@ -31,7 +31,7 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::string& erro
     return std::nullopt;
 }
 
-bool writeWholeFile(const fs::path& path, std::string_view contents, std::string& error) {
+bool WriteWholeFile(const fs::path& path, std::string_view contents, std::string& error) {
     fs::path temporary = path;
     temporary += ".partial";
     {

@@ -10,9 +10,9 @@
 
 namespace tools::stage_script {
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error);
 
-bool writeWholeFile(const std::filesystem::path& path, std::string_view contents,
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view contents,
                     std::string& error);
 
 }  // namespace tools::stage_script

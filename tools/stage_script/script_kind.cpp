@@ -6,7 +6,7 @@
 
 namespace tools::stage_script {
 
-std::optional<ScriptKind> kindFromExtension(const std::filesystem::path& path) {
+std::optional<ScriptKind> KindFromExtension(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

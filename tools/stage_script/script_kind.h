@@ -13,18 +13,18 @@ namespace tools::stage_script {
 enum class ScriptKind { Attack, Move };
 
 // Bytes per record: the command codes, then the delay.
-constexpr std::size_t recordSize(ScriptKind kind) {
+constexpr std::size_t RecordSize(ScriptKind kind) {
     return kind == ScriptKind::Attack ? 3 : 2;
 }
-constexpr std::size_t commandsPerRecord(ScriptKind kind) {
-    return recordSize(kind) - 1;
+constexpr std::size_t CommandsPerRecord(ScriptKind kind) {
+    return RecordSize(kind) - 1;
 }
 
-constexpr std::string_view kindName(ScriptKind kind) {
+constexpr std::string_view KindName(ScriptKind kind) {
     return kind == ScriptKind::Attack ? "attack" : "move";
 }
 
 // ".da1" is an attack script, ".da2" a move script (any letter case); otherwise none.
-std::optional<ScriptKind> kindFromExtension(const std::filesystem::path& path);
+std::optional<ScriptKind> KindFromExtension(const std::filesystem::path& path);
 
 }  // namespace tools::stage_script

@@ -29,9 +29,9 @@ struct CompiledScript {
     std::vector<Diagnostic> errors;   // every faulty line, in order
 };
 
-CompiledScript compileScript(std::string_view text, ScriptKind kind);
+CompiledScript CompileScript(std::string_view text, ScriptKind kind);
 
 // Text that compiles back to exactly `bytes`, whatever they hold.
-std::string decompileScript(std::span<const std::uint8_t> bytes, ScriptKind kind);
+std::string DecompileScript(std::span<const std::uint8_t> bytes, ScriptKind kind);
 
 }  // namespace tools::stage_script

@@ -27,7 +27,7 @@ struct Arguments {
     std::vector<std::string> paths;
 };
 
-std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
     if (args.empty()) {
         err << kUsage;
         return std::nullopt;
@@ -47,87 +47,86 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
     return parsed;
 }
 
-std::optional<ScriptKind> scriptKind(const Arguments& args, const fs::path& script,
-                                     std::ostream& err) {
+std::optional<ScriptKind> KindOf(const Arguments& args, const fs::path& script, std::ostream& err) {
     if (args.kind) return args.kind;
-    if (std::optional<ScriptKind> kind = kindFromExtension(script)) return kind;
+    if (std::optional<ScriptKind> kind = KindFromExtension(script)) return kind;
     err << "zorban-script: cannot tell the script kind from " << script.string()
         << "; name it .da1 or .da2, or give --attack or --move\n";
     return std::nullopt;
 }
 
-int compile(const Arguments& args, std::ostream& err) {
+int Compile(const Arguments& args, std::ostream& err) {
     const fs::path source = args.paths[0];
     const fs::path target = args.paths[1];
-    const std::optional<ScriptKind> kind = scriptKind(args, target, err);
+    const std::optional<ScriptKind> kind = KindOf(args, target, err);
     if (!kind) return kExitUsage;
     std::string error;
-    const std::optional<std::string> text = readWholeFile(source, error);
+    const std::optional<std::string> text = ReadWholeFile(source, error);
     if (!text) {
         err << "zorban-script: " << error << "\n";
         return kExitBadInput;
     }
-    const CompiledScript compiled = compileScript(*text, *kind);
+    const CompiledScript compiled = CompileScript(*text, *kind);
     for (const Diagnostic& diagnostic : compiled.errors) {
         err << source.string() << ":" << diagnostic.line << ": " << diagnostic.message << "\n";
     }
     if (!compiled.errors.empty()) return kExitBadInput;
     const std::string_view bytes(reinterpret_cast<const char*>(compiled.bytes.data()),
                                  compiled.bytes.size());
-    if (!writeWholeFile(target, bytes, error)) {
+    if (!WriteWholeFile(target, bytes, error)) {
         err << "zorban-script: " << error << "\n";
         return kExitBadInput;
     }
     return kExitOk;
 }
 
-int decompile(const Arguments& args, std::ostream& out, std::ostream& err) {
+int Decompile(const Arguments& args, std::ostream& out, std::ostream& err) {
     const fs::path source = args.paths[0];
-    const std::optional<ScriptKind> kind = scriptKind(args, source, err);
+    const std::optional<ScriptKind> kind = KindOf(args, source, err);
     if (!kind) return kExitUsage;
     std::string error;
-    const std::optional<std::string> bytes = readWholeFile(source, error);
+    const std::optional<std::string> bytes = ReadWholeFile(source, error);
     if (!bytes) {
         err << "zorban-script: " << error << "\n";
         return kExitBadInput;
     }
-    const std::string text = decompileScript(
+    const std::string text = DecompileScript(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), *kind);
     if (args.paths.size() == 1) {
         out << text;
         return kExitOk;
     }
-    if (!writeWholeFile(args.paths[1], text, error)) {
+    if (!WriteWholeFile(args.paths[1], text, error)) {
         err << "zorban-script: " << error << "\n";
         return kExitBadInput;
     }
     return kExitOk;
 }
 
-void listNames(ScriptKind kind, std::ostream& out) {
-    out << "# " << kindName(kind) << " commands: code, name, what it does\n";
-    for (const NamedCode& named : namedCodes(kind)) {
+void ListNames(ScriptKind kind, std::ostream& out) {
+    out << "# " << KindName(kind) << " commands: code, name, what it does\n";
+    for (const NamedCode& named : NamedCodes(kind)) {
         out << named.code << "\t" << named.name << "\t" << named.meaning << "\n";
     }
 }
 
-int names(const Arguments& args, std::ostream& out) {
-    if (!args.kind || *args.kind == ScriptKind::Attack) listNames(ScriptKind::Attack, out);
-    if (!args.kind || *args.kind == ScriptKind::Move) listNames(ScriptKind::Move, out);
+int Names(const Arguments& args, std::ostream& out) {
+    if (!args.kind || *args.kind == ScriptKind::Attack) ListNames(ScriptKind::Attack, out);
+    if (!args.kind || *args.kind == ScriptKind::Move) ListNames(ScriptKind::Move, out);
     return kExitOk;
 }
 
 }  // namespace
 
-int runScriptTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<Arguments> parsed = parseArguments(args, err);
+int RunScriptTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<Arguments> parsed = ParseArguments(args, err);
     if (!parsed) return kExitUsage;
     const std::size_t count = parsed->paths.size();
-    if (parsed->command == "compile" && count == 2) return compile(*parsed, err);
+    if (parsed->command == "compile" && count == 2) return Compile(*parsed, err);
     if (parsed->command == "decompile" && (count == 1 || count == 2)) {
-        return decompile(*parsed, out, err);
+        return Decompile(*parsed, out, err);
     }
-    if (parsed->command == "names" && count == 0) return names(*parsed, out);
+    if (parsed->command == "names" && count == 0) return Names(*parsed, out);
     if (parsed->command == "help" || parsed->command == "--help" || parsed->command == "-h") {
         out << kUsage;
         return kExitOk;

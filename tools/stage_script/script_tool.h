@@ -18,6 +18,6 @@ constexpr int kExitUsage = 2;
 
 // Runs the tool on its arguments (without the program name). A failing run writes no
 // output file at all: an existing file of that name keeps its old contents.
-int runScriptTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunScriptTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tools::stage_script

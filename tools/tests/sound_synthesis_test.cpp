@@ -17,18 +17,18 @@ namespace {
 using tools::synth::Mix;
 using tools::synth::Tone;
 
-std::uint32_t read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::uint32_t Read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
            static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-std::uint32_t read16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::uint32_t Read16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8;
 }
 
 TEST(WavWriter, WritesTheHeaderFieldsThatReadersCheck) {
     const std::vector<std::int16_t> samples = {1, -1, 0x1234, -32768};  // two stereo frames
-    const std::vector<std::uint8_t> wav = tools::encodeWav(samples, {44100, 2});
+    const std::vector<std::uint8_t> wav = tools::EncodeWav(samples, {44100, 2});
     ASSERT_EQ(wav.size(), 44u + 8u);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
@@ -49,21 +49,21 @@ TEST(WavWriter, WritesTheHeaderFieldsThatReadersCheck) {
         {40, 8, true},          // data size
     };
     for (const auto& field : fields) {
-        EXPECT_EQ(field.wide ? read32(wav, field.offset) : read16(wav, field.offset), field.value)
+        EXPECT_EQ(field.wide ? Read32(wav, field.offset) : Read16(wav, field.offset), field.value)
             << "offset " << field.offset;
     }
-    EXPECT_EQ(read16(wav, 44), 1u);
-    EXPECT_EQ(read16(wav, 46), 0xFFFFu);
-    EXPECT_EQ(read16(wav, 48), 0x1234u);
-    EXPECT_EQ(read16(wav, 50), 0x8000u);
-    EXPECT_THROW(tools::encodeWav(std::vector<std::int16_t>{1, 2, 3}, {22050, 2}),
+    EXPECT_EQ(Read16(wav, 44), 1u);
+    EXPECT_EQ(Read16(wav, 46), 0xFFFFu);
+    EXPECT_EQ(Read16(wav, 48), 0x1234u);
+    EXPECT_EQ(Read16(wav, 50), 0x8000u);
+    EXPECT_THROW(tools::EncodeWav(std::vector<std::int16_t>{1, 2, 3}, {22050, 2}),
                  std::invalid_argument);
 }
 
 TEST(WavWriter, ReportsAFileItCannotWrite) {
     const auto path = std::filesystem::temp_directory_path() / "no_such_folder_for_wav" / "a.wav";
     std::string error;
-    EXPECT_FALSE(tools::writeWav(path, std::vector<std::int16_t>{0}, {}, error));
+    EXPECT_FALSE(tools::WriteWav(path, std::vector<std::int16_t>{0}, {}, error));
     EXPECT_THAT(error, testing::HasSubstr("a.wav"));
 }
 
@@ -74,8 +74,8 @@ TEST(SynthMix, ALoopedMixCarriesATailPastTheEndToItsStart) {
                     .envelope = {.attack = 0.01, .decay = 0.0, .sustain = 1.0, .release = 0.01}};
     for (const bool looped : {false, true}) {
         Mix mix(1000, 0.2, looped);
-        mix.add(tone, 0.15);  // held until 0.25 s, released by 0.26 s
-        const auto samples = mix.samples();
+        mix.Add(tone, 0.15);  // held until 0.25 s, released by 0.26 s
+        const auto samples = mix.Samples();
         ASSERT_EQ(samples.size(), 200u);
         float start = 0;
         for (std::size_t i = 0; i < 60; ++i)
@@ -90,13 +90,13 @@ TEST(SynthMix, ALoopedMixCarriesATailPastTheEndToItsStart) {
 
 TEST(SynthMix, NormalizesAndClipsToSixteenBits) {
     Mix mix(1000, 0.1);
-    mix.add({.frequency = 250, .duration = 0.08, .volume = 3.0, .envelope = {}}, 0);
-    auto loud = mix.toPcm16();
+    mix.Add({.frequency = 250, .duration = 0.08, .volume = 3.0, .envelope = {}}, 0);
+    auto loud = mix.ToPcm16();
     EXPECT_EQ(*std::max_element(loud.begin(), loud.end()), 32767);
     EXPECT_EQ(*std::min_element(loud.begin(), loud.end()), -32767);
-    mix.normalize(0.5);
+    mix.Normalize(0.5);
     int peak = 0;
-    for (std::int16_t sample : mix.toPcm16())
+    for (std::int16_t sample : mix.ToPcm16())
         peak = std::max(peak, std::abs(int{sample}));
     EXPECT_NEAR(peak, 16384, 1);
 }

@@ -54,7 +54,7 @@ TEST(CompileScript, TurnsGoodTextIntoBytes) {
         {kMove, "50 12.75\n255 0", {50, 255, 255, 0}},
     };
     for (const GoodText& c : cases) {
-        const CompiledScript compiled = compileScript(c.text, c.kind);
+        const CompiledScript compiled = CompileScript(c.text, c.kind);
         EXPECT_THAT(compiled.errors, testing::IsEmpty()) << c.text;
         EXPECT_EQ(compiled.bytes, c.bytes) << c.text;
     }
@@ -94,7 +94,7 @@ TEST(CompileScript, ReportsEveryBadLineWithItsNumber) {
         {kAttack, std::string("pa\x01use pause 1"), 1, "unknown attack command 'pa?use'"},
     };
     for (const BadText& c : cases) {
-        const CompiledScript compiled = compileScript(c.text, c.kind);
+        const CompiledScript compiled = CompileScript(c.text, c.kind);
         ASSERT_EQ(compiled.errors.size(), 1u) << c.text;
         EXPECT_EQ(compiled.errors[0].line, c.line) << c.text;
         EXPECT_THAT(compiled.errors[0].message, HasSubstr(c.message)) << c.text;
@@ -102,14 +102,14 @@ TEST(CompileScript, ReportsEveryBadLineWithItsNumber) {
 }
 
 TEST(CompileScript, ReportsAllBadLinesNotJustTheFirst) {
-    const CompiledScript compiled = compileScript("zap 1\nstop 1\nstop 99\n", kMove);
+    const CompiledScript compiled = CompileScript("zap 1\nstop 1\nstop 99\n", kMove);
     ASSERT_EQ(compiled.errors.size(), 2u);
     EXPECT_EQ(compiled.errors[0].line, 1);
     EXPECT_EQ(compiled.errors[1].line, 3);
 }
 
-Bytes recompiled(const Bytes& bytes, ScriptKind kind) {
-    const CompiledScript compiled = compileScript(decompileScript(bytes, kind), kind);
+Bytes Recompiled(const Bytes& bytes, ScriptKind kind) {
+    const CompiledScript compiled = CompileScript(DecompileScript(bytes, kind), kind);
     EXPECT_THAT(compiled.errors, testing::IsEmpty());
     return compiled.bytes;
 }
@@ -126,17 +126,17 @@ TEST(DecompileScript, GivesTextThatCompilesToTheSameBytes) {
     for (ScriptKind kind : {kAttack, kMove}) {
         for (std::size_t length = 0; length <= 7; ++length) {
             const Bytes bytes(everyValue.begin(), everyValue.begin() + length);
-            EXPECT_EQ(recompiled(bytes, kind), bytes) << "length " << length;
+            EXPECT_EQ(Recompiled(bytes, kind), bytes) << "length " << length;
         }
-        EXPECT_EQ(recompiled(everyValue, kind), everyValue);
+        EXPECT_EQ(Recompiled(everyValue, kind), everyValue);
     }
 }
 
 TEST(DecompileScript, WritesNamesSecondsAndMissingBytes) {
-    const std::string text = decompileScript(Bytes{1, 101, 3, 92, 49}, kAttack);
+    const std::string text = DecompileScript(Bytes{1, 101, 3, 92, 49}, kAttack);
     EXPECT_THAT(text, HasSubstr("aim3d.slow        101               0.15\n"));
     EXPECT_THAT(text, HasSubstr("ring2d.slow       clear3d           eof\n"));
-    EXPECT_THAT(decompileScript(Bytes{48, 255}, kMove), HasSubstr("toward.player1s   12.75\n"));
+    EXPECT_THAT(DecompileScript(Bytes{48, 255}, kMove), HasSubstr("toward.player1s   12.75\n"));
 }
 
 TEST(CommandNames, NameEveryCodeThatDoesSomethingAndNoOther) {
@@ -147,14 +147,14 @@ TEST(CommandNames, NameEveryCodeThatDoesSomethingAndNoOther) {
     for (const Range range : {Range{kAttack, 100}, Range{kMove, 49}}) {
         std::set<std::string> seen;
         for (int code = 0; code < 256; ++code) {
-            const std::string name(commandName(range.kind, code));
+            const std::string name(CommandName(range.kind, code));
             if (code > range.lastNamed) {
                 EXPECT_EQ(name, "") << code;
                 continue;
             }
             ASSERT_NE(name, "") << code;
             EXPECT_TRUE(seen.insert(name).second) << "duplicate " << name;
-            EXPECT_EQ(commandCode(range.kind, name), code) << name;
+            EXPECT_EQ(CommandCode(range.kind, name), code) << name;
         }
     }
 }
@@ -171,18 +171,18 @@ class ScriptTool : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path file(const std::string& name, const std::string& contents) const {
+    fs::path File(const std::string& name, const std::string& contents) const {
         std::ofstream(folder_ / name, std::ios::binary) << contents;
         return folder_ / name;
     }
-    std::string contents(const std::string& name) const {
+    std::string Contents(const std::string& name) const {
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    int run(const std::vector<std::string>& args) {
+    int Run(const std::vector<std::string>& args) {
         out_.str("");
         err_.str("");
-        return runScriptTool(args, out_, err_);
+        return RunScriptTool(args, out_, err_);
     }
 
     fs::path folder_;
@@ -191,33 +191,33 @@ class ScriptTool : public testing::Test {
 };
 
 TEST_F(ScriptTool, BadTextWritesNothingAndKeepsAnOldScript) {
-    const fs::path text = file("bad.txt", "stop 1\nmove.sideways1 1\n");
+    const fs::path text = File("bad.txt", "stop 1\nmove.sideways1 1\n");
     const fs::path fresh = folder_ / "fresh.da2";
-    EXPECT_EQ(run({"compile", text, fresh}), kExitBadInput);
+    EXPECT_EQ(Run({"compile", text, fresh}), kExitBadInput);
     EXPECT_EQ(err_.str(), text.string() + ":2: unknown move command 'move.sideways1'\n");
     EXPECT_FALSE(fs::exists(fresh));
 
-    file("old.da2", "OLD");
-    EXPECT_EQ(run({"compile", text, folder_ / "old.da2"}), kExitBadInput);
-    EXPECT_EQ(contents("old.da2"), "OLD");
+    File("old.da2", "OLD");
+    EXPECT_EQ(Run({"compile", text, folder_ / "old.da2"}), kExitBadInput);
+    EXPECT_EQ(Contents("old.da2"), "OLD");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 TEST_F(ScriptTool, CompilesAndDecompilesByExtensionOrFlag) {
-    const fs::path text = file("s.txt", "move.right1 1\nstop eof\n");
-    EXPECT_EQ(run({"compile", text, folder_ / "s.DA2"}), kExitOk) << err_.str();
-    EXPECT_EQ(contents("s.DA2"), std::string("\x0d\x14\x00", 3));
+    const fs::path text = File("s.txt", "move.right1 1\nstop eof\n");
+    EXPECT_EQ(Run({"compile", text, folder_ / "s.DA2"}), kExitOk) << err_.str();
+    EXPECT_EQ(Contents("s.DA2"), std::string("\x0d\x14\x00", 3));
 
-    EXPECT_EQ(run({"decompile", folder_ / "s.DA2"}), kExitOk);
+    EXPECT_EQ(Run({"decompile", folder_ / "s.DA2"}), kExitOk);
     EXPECT_THAT(out_.str(), HasSubstr("move.right1       1.00\nstop              eof\n"));
 
-    EXPECT_EQ(run({"decompile", "--move", folder_ / "s.DA2", folder_ / "back.txt"}), kExitOk);
-    EXPECT_EQ(run({"compile", "--move", folder_ / "back.txt", folder_ / "again.bin"}), kExitOk);
-    EXPECT_EQ(contents("again.bin"), contents("s.DA2"));
+    EXPECT_EQ(Run({"decompile", "--move", folder_ / "s.DA2", folder_ / "back.txt"}), kExitOk);
+    EXPECT_EQ(Run({"compile", "--move", folder_ / "back.txt", folder_ / "again.bin"}), kExitOk);
+    EXPECT_EQ(Contents("again.bin"), Contents("s.DA2"));
 }
 
 TEST_F(ScriptTool, RefusesWhatItCannotDo) {
-    const fs::path text = file("s.txt", "stop 1\n");
+    const fs::path text = File("s.txt", "stop 1\n");
     fs::create_directory(folder_ / "sub.da2");
     struct Case {
         std::vector<std::string> args;
@@ -237,7 +237,7 @@ TEST_F(ScriptTool, RefusesWhatItCannotDo) {
         {{}, kExitUsage, "usage:"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(run(c.args), c.exitCode) << testing::PrintToString(c.args);
+        EXPECT_EQ(Run(c.args), c.exitCode) << testing::PrintToString(c.args);
         EXPECT_THAT(err_.str(), HasSubstr(c.message)) << testing::PrintToString(c.args);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);

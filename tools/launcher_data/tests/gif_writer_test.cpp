@@ -66,7 +66,7 @@ TEST_F(GifWriterTest, FewColoursRoundTripExactly) {
     }
     const fs::path path = folder_ / "few.gif";
     std::string error;
-    ASSERT_TRUE(tools::writeGif(path, image, error)) << error;
+    ASSERT_TRUE(tools::WriteGif(path, image, error)) << error;
     const QImage back = ReadBack(path);
     ASSERT_EQ(back.size(), image.size());
     EXPECT_EQ(MaxChannelError(back, image), 0);
@@ -81,8 +81,8 @@ TEST_F(GifWriterTest, ManyColoursAreReducedCloselyAndDeterministically) {
     const fs::path first = folder_ / "many1.gif";
     const fs::path second = folder_ / "many2.gif";
     std::string error;
-    ASSERT_TRUE(tools::writeGif(first, image, error)) << error;
-    ASSERT_TRUE(tools::writeGif(second, image, error)) << error;
+    ASSERT_TRUE(tools::WriteGif(first, image, error)) << error;
+    ASSERT_TRUE(tools::WriteGif(second, image, error)) << error;
     EXPECT_EQ(Bytes(first), Bytes(second));
     const QImage back = ReadBack(first);
     ASSERT_EQ(back.size(), image.size());
@@ -99,7 +99,7 @@ TEST_F(GifWriterTest, AnimationKeepsFramesDelaysAndLoops) {
     }
     const fs::path path = folder_ / "anim.gif";
     std::string error;
-    ASSERT_TRUE(tools::writeGifAnimation(path, frames, error)) << error;
+    ASSERT_TRUE(tools::WriteGifAnimation(path, frames, error)) << error;
 
     QImageReader reader(QString::fromStdString(path.string()), "gif");
     EXPECT_EQ(reader.imageCount(), 3);
@@ -120,13 +120,13 @@ TEST_F(GifWriterTest, FailuresLeaveNoFileAndNameIt) {
 
     std::string error;
     const fs::path mixedPath = folder_ / "mixed.gif";
-    EXPECT_FALSE(tools::writeGifAnimation(mixedPath, mixed, error));
+    EXPECT_FALSE(tools::WriteGifAnimation(mixedPath, mixed, error));
     EXPECT_NE(error.find("mixed.gif"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(mixedPath));
 
     error.clear();
     const fs::path nowhere = folder_ / "missing-folder" / "x.gif";
-    EXPECT_FALSE(tools::writeGif(nowhere, small, error));
+    EXPECT_FALSE(tools::WriteGif(nowhere, small, error));
     EXPECT_NE(error.find("x.gif"), std::string::npos) << error;
 }
 

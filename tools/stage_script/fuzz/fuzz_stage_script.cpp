@@ -9,16 +9,12 @@
 
 #include "stage_script/script_text.h"
 
-namespace tools {
+namespace tools::stage_script {
 
 namespace {
 
-using stage_script::compileScript;
-using stage_script::decompileScript;
-using stage_script::ScriptKind;
-
-void requireRoundTrip(std::span<const std::uint8_t> bytes, ScriptKind kind) {
-    const stage_script::CompiledScript again = compileScript(decompileScript(bytes, kind), kind);
+void RequireRoundTrip(std::span<const std::uint8_t> bytes, ScriptKind kind) {
+    const CompiledScript again = CompileScript(DecompileScript(bytes, kind), kind);
     if (!again.errors.empty() ||
         !std::equal(bytes.begin(), bytes.end(), again.bytes.begin(), again.bytes.end())) {
         __builtin_trap();
@@ -27,18 +23,18 @@ void requireRoundTrip(std::span<const std::uint8_t> bytes, ScriptKind kind) {
 
 }  // namespace
 
-}  // namespace tools
+}  // namespace tools::stage_script
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tools;
+    using namespace tools::stage_script;
     if (size == 0) return 0;
     const ScriptKind kind = data[0] % 2 == 0 ? ScriptKind::Attack : ScriptKind::Move;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
 
     const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
-    const stage_script::CompiledScript compiled = compileScript(text, kind);
-    if (compiled.errors.empty()) requireRoundTrip(compiled.bytes, kind);
+    const CompiledScript compiled = CompileScript(text, kind);
+    if (compiled.errors.empty()) RequireRoundTrip(compiled.bytes, kind);
 
-    requireRoundTrip(rest, kind);
+    RequireRoundTrip(rest, kind);
     return 0;
 }
