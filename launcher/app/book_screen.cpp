@@ -195,9 +195,9 @@ void BookScreen::StartPageMedia() {
 void BookScreen::StopMedia() {
     oneShotPath_.clear();
     loopPath_.clear();
-    form_.MP->close();
-    form_.MP->setVideoWindow(form_.Pages[TForm1::kPageTitle]);
-    form_.MP->setFileName(QString());
+    form_.MP->Close();
+    form_.MP->SetVideoWindow(form_.Pages[TForm1::kPageTitle]);
+    form_.MP->SetFileName(QString());
 }
 
 void BookScreen::StartFilm(const BookPage& page, bool loops) {
@@ -209,13 +209,13 @@ void BookScreen::StartFilm(const BookPage& page, bool loops) {
     (loops ? oneShotPath_ : loopPath_).clear();
     (loops ? loopPath_ : oneShotPath_) = path;
     MediaPlayer& player = *form_.MP;
-    player.close();
-    player.setFileName(path);
-    player.open();
+    player.Close();
+    player.SetFileName(path);
+    player.Open();
     // Opening resets the rectangle: it is set after.
-    player.setVideoWindow(BookPanel());
-    player.setDisplayRect(film.Place());
-    player.play();
+    player.SetVideoWindow(BookPanel());
+    player.SetDisplayRect(film.Place());
+    player.Play();
 }
 
 // The remembered path, not what the player plays, decides whether the sound plays on.
@@ -234,7 +234,7 @@ void BookScreen::StartSound(const QString& path) {
 
 // Sounds leave the book's page to films: the hidden title page takes the video window.
 void BookScreen::PlaySound(const QString& path) {
-    form_.MP->setVideoWindow(form_.Pages[TForm1::kPageTitle]);
+    form_.MP->SetVideoWindow(form_.Pages[TForm1::kPageTitle]);
     form_.PlayFile(path);
 }
 

@@ -65,10 +65,10 @@ bool FilmInsidePage(const BookFilm& film) {
 }
 
 bool HasSamples(MediaDecoder& decoder) {
-    decoder.enableAudio(MediaAudioFormat{});
-    while (!decoder.atEnd()) {
+    decoder.EnableAudio(MediaAudioFormat{});
+    while (!decoder.AtEnd()) {
         MediaDecodedChunk chunk;
-        decoder.decodeNext(chunk);
+        decoder.DecodeNext(chunk);
         if (!chunk.samples.empty()) return true;
     }
     return false;
@@ -164,10 +164,10 @@ bool DataChecker::Guard(const QString& path, Read read) {
         read();
         return true;
     } catch (const NumberFieldError& error) {
-        Report(Kind::Error, error.fileName(), error.lineNumber(),
-               QStringLiteral("\"%1\" is not a whole number").arg(error.field()));
+        Report(Kind::Error, error.FileName(), error.LineNumber(),
+               QStringLiteral("\"%1\" is not a whole number").arg(error.Field()));
     } catch (const DataError& error) {
-        Report(Kind::Error, path, 0, QString(error.message()).replace('\n', ' '));
+        Report(Kind::Error, path, 0, QString(error.Message()).replace('\n', ' '));
     }
     return false;
 }
@@ -192,9 +192,9 @@ void DataChecker::CheckMedia(const QString& path, Media media) {
     try {
         MediaDecoder decoder(QFile::encodeName(ResolveDataFile(path)).toStdString());
         if (film) {
-            if (!decoder.hasVideo())
+            if (!decoder.HasVideo())
                 Report(Kind::Error, path, 0, QStringLiteral("film holds no pictures"));
-        } else if (!decoder.hasAudio()) {
+        } else if (!decoder.HasAudio()) {
             Report(Kind::Error, path, 0, QStringLiteral("sound holds no sound track"));
         } else if (!HasSamples(decoder)) {
             Report(Kind::Error, path, 0, QStringLiteral("sound has no samples"));

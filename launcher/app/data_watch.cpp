@@ -31,7 +31,7 @@ void DataWatch::Reload() {
     form_.ItemType = DetectItemTypes(folder_);
     form_.ItemLoaded.fill(false);
     form_.LoadButtonPictures();
-    emit reloaded();
+    emit Reloaded();
 }
 
 }  // namespace miramu

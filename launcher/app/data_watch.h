@@ -21,7 +21,7 @@ class DataWatch final : public QObject {
 
   signals:
     // After a change has been taken in.
-    void reloaded();
+    void Reloaded();
 
   private:
     // Every folder and file of the tree, again: an editor that saves by replacing a file

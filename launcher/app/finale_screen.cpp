@@ -163,8 +163,8 @@ void FinaleScreen::T8Timer() {
 
 void FinaleScreen::RollReel() {
     // With no file name left, the watchdog cannot run this step again while the reel rolls.
-    form_.MP->close();
-    form_.MP->setFileName(QString());
+    form_.MP->Close();
+    form_.MP->SetFileName(QString());
     form_.T[kShuffleTimer]->stop();
 
     const QImage strip = ReelStrip(form_.Gallery, form_.Gallery.chosenEntry);

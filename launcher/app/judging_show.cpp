@@ -146,7 +146,7 @@ void JudgingShow::PlayStepSound(const QString& name) {
     try {
         form_.PlayFile(form_.Gallery.folder + name);
     } catch (const DataError& error) {
-        ReportError(error.message());
+        ReportError(error.Message());
     }
 }
 

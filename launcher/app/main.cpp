@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // player, and the lock are released on the way out of main.
     TerminationSignals termination;
     bool terminated = false;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application,
+    QObject::connect(&termination, &TerminationSignals::TerminationRequested, &application,
                      [&terminated] {
                          terminated = true;
                          QCoreApplication::exit(0);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
 
     TForm1 form;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::BringToFront);
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
     std::unique_ptr<DataWatch> watch;
     if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     CheckColourDepth();

@@ -59,8 +59,8 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
     CreateTimers();
     Form2 = new TForm2(this);
     MP = media ? new MediaPlayer(std::move(media), this) : new MediaPlayer(this);
-    MP->setVideoWindow(Pages[kPageBook]);
-    connect(MP, &MediaPlayer::completed, this, [this] { RunGuarded([this] { MPNotify(); }); });
+    MP->SetVideoWindow(Pages[kPageBook]);
+    connect(MP, &MediaPlayer::Completed, this, [this] { RunGuarded([this] { MPNotify(); }); });
     for (const ScreenCode code : kScreenCodes)
         screenActions_[code] = nullptr;
     SetScreenAction(kScreenQuit, [this] { close(); });
@@ -147,26 +147,26 @@ void TForm1::ShowPage(Page page) {
 }
 
 void TForm1::PlayFile(const QString& fileName) {
-    MP->close();
-    MP->setFileName(fileName);
-    MP->open();
-    MP->play();
+    MP->Close();
+    MP->SetFileName(fileName);
+    MP->Open();
+    MP->Play();
 }
 
 void TForm1::ReplayFromStart() {
-    MP->rewind();
-    MP->play();
+    MP->Rewind();
+    MP->Play();
 }
 
 void TForm1::MPNotify() {
-    if (MP->mode() != MediaMode::Stopped) return;
-    Router.Route(MP->fileName());
+    if (MP->Mode() != MediaMode::Stopped) return;
+    Router.Route(MP->FileName());
 }
 
 // A lost completion notice costs at most a second: while the player stands stopped after
 // a play, the router runs again every tick.
 void TForm1::T0Timer() {
-    if (MP->mode() == MediaMode::Stopped && MP->notify()) MPNotify();
+    if (MP->Mode() == MediaMode::Stopped && MP->Notify()) MPNotify();
 }
 
 void TForm1::SetItemReader(int type, std::function<void(int item)> reader) {

@@ -184,7 +184,7 @@ void MenuScreen::MBtClickWavePlay() {
 }
 
 void MenuScreen::ClickWavePlay() {
-    if (form_.MP->fileName() != form_.ClickSoundPath) resumeFile_ = form_.MP->fileName();
+    if (form_.MP->FileName() != form_.ClickSoundPath) resumeFile_ = form_.MP->FileName();
     form_.PlayFile(form_.ClickSoundPath);
 }
 

@@ -156,15 +156,15 @@ void MusicScreen::OpenPlayer() {
     shownSegment_ = 0;
 
     MediaPlayer& player = *form_.MP;
-    player.close();
-    player.setFileName(musicPath_);
-    player.open();  // a missing track ends the opening here: no timers run
+    player.Close();
+    player.SetFileName(musicPath_);
+    player.Open();  // a missing track ends the opening here: no timers run
     DBtBar->move(kSliderLeft, kSliderTop);
     DBtBar->SetMoveSpace(kSliderTravel);
     DBtBar->SetOrigin();
     DBtBar->SetMin(0);
-    DBtBar->SetMax(ClampToInt(player.length()));
-    player.play();
+    DBtBar->SetMax(ClampToInt(player.Length()));
+    player.Play();
 
     form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);
     form_.T[kColonTimer]->start(kColonIntervalMs);
@@ -252,13 +252,13 @@ void MusicScreen::SetPlayPauseFaces(int releasedFace, int pressedFace) {
 // does, since both leave the music at its start where no preview belongs yet.
 void MusicScreen::RewindToPaused() {
     MediaPlayer& player = *form_.MP;
-    player.rewind();
-    player.pause();
+    player.Rewind();
+    player.Pause();
     TTechPanel* page = Page();
     page->SetDrawing(false);
     ShowDefaultPicture();
     page->SetDrawing(true);  // no repaint: the next colon tick shows it
-    DBtBar->SetPosition(ClampToInt(player.position()));
+    DBtBar->SetPosition(ClampToInt(player.Position()));
     SetPlayPauseFaces(2, 4);
     paused_ = true;
     segment_ = 0;
@@ -266,14 +266,14 @@ void MusicScreen::RewindToPaused() {
 }
 
 bool MusicScreen::AtEndOfTrack() const {
-    return form_.MP->position() == form_.MP->length();
+    return form_.MP->Position() == form_.MP->Length();
 }
 
 // The thumb follows the music, and the preview follows the timeline one line at a time.
 void MusicScreen::T10Timer() {
     const MediaPlayer& player = *form_.MP;
-    if (player.mode() != MediaMode::Playing) return;
-    const std::int64_t position = player.position();
+    if (player.Mode() != MediaMode::Playing) return;
+    const std::int64_t position = player.Position();
     DBtBar->SetPosition(ClampToInt(position));
     if (timeline_.TimeAt(segment_ + 1) <= position && position < timeline_.TimeAt(segment_ + 2))
         ++segment_;
@@ -326,9 +326,9 @@ void MusicScreen::DBtPPOffMouseUp(const MouseArgs& args) {
     paused_ = !wasPaused;
     SetPlayPauseFaces(wasPaused ? 1 : 2, paused_ ? 4 : 3);
     if (paused_) {
-        form_.MP->pause();
+        form_.MP->Pause();
     } else {
-        form_.MP->play();
+        form_.MP->Play();
     }
 }
 
@@ -343,13 +343,13 @@ void MusicScreen::DBtBarMouseDown(const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
     form_.T[kMusicSlideTimer]->stop();
     if (paused_) return;
-    form_.MP->pause();
+    form_.MP->Pause();
     DBtPPOff->Picture().SetBitmap(playPauseFaces_[2]);
 }
 
 void MusicScreen::DBtBarMouseUp(const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
-    form_.MP->seek(DBtBar->Position());
+    form_.MP->Seek(DBtBar->Position());
     // One line behind, so that the next slide tick of a playing track steps onto the line
     // and shows it.
     const int line = timeline_.LineAt(DBtBar->Position());
@@ -361,7 +361,7 @@ void MusicScreen::DBtBarMouseUp(const MouseArgs& args) {
         ShowLine(segment_ + 1);
     } else {
         DBtPPOff->Picture().SetBitmap(playPauseFaces_[1]);
-        form_.MP->play();
+        form_.MP->Play();
     }
     DrawClock();
     form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);

@@ -107,8 +107,8 @@ void ShowScreen::OpenShow() {
 // line's picture shows from the start; the last line only closes the window of the one
 // before it.
 void ShowScreen::T3Timer() {
-    if (form_.MP->mode() != MediaMode::Playing || show_ == nullptr) return;
-    segment_ = TimelineLineAt(times_, segment_, form_.MP->position());
+    if (form_.MP->Mode() != MediaMode::Playing || show_ == nullptr) return;
+    segment_ = TimelineLineAt(times_, segment_, form_.MP->Position());
     if (segment_ == shownSegment_) return;
     const int count = static_cast<int>(show_->lines.size());
     // The picture decoded ahead is the next line's; after a jump it is another's.

@@ -89,8 +89,8 @@ int TitleScreen::LineHolding(std::int64_t position) const {
 // The slides only go forward: index k means line k - 1's picture shows and line k's waits
 // in the holder.
 void TitleScreen::T1Timer() {
-    if (form_.MP->mode() != MediaMode::Playing || !nextPicture_) return;
-    const int line = LineHolding(form_.MP->position());
+    if (form_.MP->Mode() != MediaMode::Playing || !nextPicture_) return;
+    const int line = LineHolding(form_.MP->Position());
     if (line < index_) return;
     // Mended: a position that passed two boundaries between ticks (a stall, a seek) stopped
     // the slides for the rest of the sound; the slide of the window it lies in shows now.

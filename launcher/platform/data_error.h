@@ -14,7 +14,7 @@ namespace miramu {
 class DataError : public std::runtime_error {
   public:
     explicit DataError(const QString& message);
-    const QString& message() const { return message_; }
+    const QString& Message() const { return message_; }
 
   private:
     QString message_;

@@ -55,7 +55,7 @@ std::optional<QString> RunCatching(const std::function<void()>& handler) noexcep
     try {
         handler();
     } catch (const DataError& error) {
-        return error.message();
+        return error.Message();
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {

@@ -11,7 +11,7 @@ constexpr int kDeviceChannels = 2;
 constexpr int kDeviceBufferFrames = 1024;
 }  // namespace
 
-MediaAudioOutput& MediaAudioOutput::shared() {
+MediaAudioOutput& MediaAudioOutput::Shared() {
     static MediaAudioOutput output;
     return output;
 }
@@ -41,21 +41,21 @@ MediaAudioOutput::~MediaAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MediaAudioOutput::queue(std::span<const std::int16_t> samples) {
+void MediaAudioOutput::Queue(std::span<const std::int16_t> samples) {
     if (device_ == 0 || samples.empty()) return;
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
-std::int64_t MediaAudioOutput::queuedFrames() const {
+std::int64_t MediaAudioOutput::QueuedFrames() const {
     if (device_ == 0) return 0;
     return SDL_GetQueuedAudioSize(device_) / (sizeof(std::int16_t) * format_.channels);
 }
 
-void MediaAudioOutput::clear() {
+void MediaAudioOutput::Clear() {
     if (device_ != 0) SDL_ClearQueuedAudio(device_);
 }
 
-void MediaAudioOutput::setRunning(bool running) {
+void MediaAudioOutput::SetRunning(bool running) {
     if (device_ != 0) SDL_PauseAudioDevice(device_, running ? 0 : 1);
 }
 

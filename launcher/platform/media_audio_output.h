@@ -12,19 +12,19 @@ namespace miramu {
 
 class MediaAudioOutput {
   public:
-    // Opens the device on the first call. Without a usable device available() is false
+    // Opens the device on the first call. Without a usable device Available() is false
     // and every other call does nothing.
-    static MediaAudioOutput& shared();
+    static MediaAudioOutput& Shared();
 
-    bool available() const { return device_ != 0; }
-    MediaAudioFormat format() const { return format_; }
+    bool Available() const { return device_ != 0; }
+    MediaAudioFormat Format() const { return format_; }
 
-    void queue(std::span<const std::int16_t> samples);
+    void Queue(std::span<const std::int16_t> samples);
     // Frames queued but not yet taken by the device.
-    std::int64_t queuedFrames() const;
-    void clear();
+    std::int64_t QueuedFrames() const;
+    void Clear();
     // A device that is not running holds its queue: the position stands still.
-    void setRunning(bool running);
+    void SetRunning(bool running);
 
   private:
     MediaAudioOutput();

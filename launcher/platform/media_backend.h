@@ -19,7 +19,7 @@ namespace miramu {
 class MediaError : public DataError {
   public:
     MediaError(const QString& fileName, const QString& reason);
-    const QString& fileName() const { return fileName_; }
+    const QString& FileName() const { return fileName_; }
 
   private:
     QString fileName_;
@@ -44,17 +44,17 @@ class MediaBackend {
 
     // Closes what was open, then opens `fileName`; the result is stopped at position 0.
     // Throws MediaError.
-    virtual MediaInfo open(const QString& fileName) = 0;
-    virtual void close() = 0;
+    virtual MediaInfo Open(const QString& fileName) = 0;
+    virtual void Close() = 0;
     // Stopped or paused -> playing from the current position. At the natural end the mode
     // becomes stopped, the position equals the length, then `callbacks.ended` runs once.
-    virtual void play(MediaPlayCallbacks callbacks) = 0;
+    virtual void Play(MediaPlayCallbacks callbacks) = 0;
     // Playing -> paused; nothing in any other mode.
-    virtual void pause() = 0;
+    virtual void Pause() = 0;
     // Any open mode -> stopped at `ms` (0 ... length).
-    virtual void stopAt(std::int64_t ms) = 0;
-    virtual std::int64_t position() const = 0;
-    virtual MediaMode mode() const = 0;
+    virtual void StopAt(std::int64_t ms) = 0;
+    virtual std::int64_t Position() const = 0;
+    virtual MediaMode Mode() const = 0;
 };
 
 }  // namespace miramu

@@ -29,7 +29,7 @@ constexpr int kIoBufferSize = 32768;
 constexpr std::size_t kMaxLibraryAllocation = std::size_t{128} << 20;
 constexpr std::int64_t kDefaultFrameMs = 40;
 
-std::string errorText(int code) {
+std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
@@ -40,7 +40,7 @@ struct MemoryInput {
     std::int64_t offset = 0;
 };
 
-int readMemory(void* opaque, std::uint8_t* buffer, int size) {
+int ReadMemory(void* opaque, std::uint8_t* buffer, int size) {
     auto* input = static_cast<MemoryInput*>(opaque);
     const auto left = static_cast<std::int64_t>(input->bytes.size()) - input->offset;
     if (left <= 0) return AVERROR_EOF;
@@ -50,7 +50,7 @@ int readMemory(void* opaque, std::uint8_t* buffer, int size) {
     return count;
 }
 
-std::int64_t seekMemory(void* opaque, std::int64_t offset, int whence) {
+std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
     auto* input = static_cast<MemoryInput*>(opaque);
     const auto size = static_cast<std::int64_t>(input->bytes.size());
     if (whence == AVSEEK_SIZE) return size;
@@ -68,12 +68,12 @@ std::int64_t seekMemory(void* opaque, std::int64_t offset, int whence) {
     return input->offset;
 }
 
-std::int64_t toMs(std::int64_t value, AVRational timeBase) {
+std::int64_t ToMs(std::int64_t value, AVRational timeBase) {
     if (value == AV_NOPTS_VALUE || timeBase.num <= 0 || timeBase.den <= 0) return -1;
     return av_rescale_q(value, timeBase, AVRational{1, 1000});
 }
 
-AVCodecContext* openCodec(const AVStream* stream) {
+AVCodecContext* OpenCodec(const AVStream* stream) {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) return nullptr;
     AVCodecContext* context = avcodec_alloc_context3(codec);
@@ -89,7 +89,7 @@ AVCodecContext* openCodec(const AVStream* stream) {
 
 // The scaler's vector code writes up to a few dozen bytes past the end of a row, so each
 // row of a picture it fills is padded to a whole block, and the buffer has a spare block.
-QImage paddedPicture(int width, int height) {
+QImage PaddedPicture(int width, int height) {
     constexpr qsizetype kBlock = 64;
     const qsizetype stride = (qsizetype{width} * 4 + kBlock - 1) / kBlock * kBlock;
     void* pixels = av_malloc(static_cast<std::size_t>(stride * height + kBlock));
@@ -98,7 +98,7 @@ QImage paddedPicture(int width, int height) {
                   pixels);
 }
 
-bool pictureSizeUsable(int width, int height) {
+bool PictureSizeUsable(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
@@ -134,21 +134,21 @@ struct MediaDecoder::State {
     std::int64_t samplesToDrop = 0;
 
     ~State();
-    void openInput(const std::string& url);
-    bool openStreams();
-    void closeStreams();
-    bool measure();
-    void decode(AVCodecContext* codec, const AVPacket* input, MediaDecodedChunk& chunk);
-    void receiveAll(AVCodecContext* codec, MediaDecodedChunk& chunk);
-    bool prepareResampler(const AVFrame& source);
-    void appendSamples(const std::uint8_t** input, int inputCount, MediaDecodedChunk& chunk);
-    void convertAudio(const AVFrame& source, MediaDecodedChunk& chunk);
-    void convertVideo(const AVFrame& source, MediaDecodedChunk& chunk);
-    void resetConverters();
+    void OpenInput(const std::string& url);
+    bool OpenStreams();
+    void CloseStreams();
+    bool Measure();
+    void Decode(AVCodecContext* codec, const AVPacket* input, MediaDecodedChunk& chunk);
+    void ReceiveAll(AVCodecContext* codec, MediaDecodedChunk& chunk);
+    bool PrepareResampler(const AVFrame& source);
+    void AppendSamples(const std::uint8_t** input, int inputCount, MediaDecodedChunk& chunk);
+    void ConvertAudio(const AVFrame& source, MediaDecodedChunk& chunk);
+    void ConvertVideo(const AVFrame& source, MediaDecodedChunk& chunk);
+    void ResetConverters();
 };
 
 MediaDecoder::State::~State() {
-    resetConverters();
+    ResetConverters();
     sws_freeContext(scaler);
     av_frame_free(&frame);
     av_packet_free(&packet);
@@ -161,7 +161,7 @@ MediaDecoder::State::~State() {
     }
 }
 
-void MediaDecoder::State::openInput(const std::string& url) {
+void MediaDecoder::State::OpenInput(const std::string& url) {
     // Bad files are reported through our own errors; the library's own chatter stays quiet.
     av_log_set_level(AV_LOG_QUIET);
     av_max_alloc(kMaxLibraryAllocation);
@@ -180,15 +180,15 @@ void MediaDecoder::State::openInput(const std::string& url) {
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     const int result = avformat_open_input(&format, url.c_str(), nullptr, &options);
     av_dict_free(&options);
-    if (result < 0) throw std::runtime_error(errorText(result));
+    if (result < 0) throw std::runtime_error(ErrorText(result));
     // The headers of WAV and AVI files describe their streams: the slower analysis of the
     // file's first seconds runs only where a header leaves something open.
-    if (!openStreams() || !measure()) {
-        closeStreams();
+    if (!OpenStreams() || !Measure()) {
+        CloseStreams();
         const int info = avformat_find_stream_info(format, nullptr);
-        if (info < 0) throw std::runtime_error(errorText(info));
-        openStreams();
-        measure();
+        if (info < 0) throw std::runtime_error(ErrorText(info));
+        OpenStreams();
+        Measure();
     }
     if (!audioCodec && !videoCodec) {
         throw std::runtime_error("no sound or pictures that can be decoded");
@@ -196,11 +196,11 @@ void MediaDecoder::State::openInput(const std::string& url) {
 }
 
 // True when every stream found could be opened and there is something to play.
-bool MediaDecoder::State::openStreams() {
+bool MediaDecoder::State::OpenStreams() {
     bool complete = true;
     audioStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (audioStream >= 0) {
-        audioCodec = openCodec(format->streams[audioStream]);
+        audioCodec = OpenCodec(format->streams[audioStream]);
         complete = audioCodec != nullptr;
     }
     if (!audioCodec) audioStream = -1;
@@ -209,8 +209,8 @@ bool MediaDecoder::State::openStreams() {
     if (videoStream >= 0) {
         const AVStream* stream = format->streams[videoStream];
         if (!(stream->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-            if (pictureSizeUsable(stream->codecpar->width, stream->codecpar->height)) {
-                videoCodec = openCodec(stream);
+            if (PictureSizeUsable(stream->codecpar->width, stream->codecpar->height)) {
+                videoCodec = OpenCodec(stream);
             }
             complete = complete && videoCodec != nullptr;
         }
@@ -219,7 +219,7 @@ bool MediaDecoder::State::openStreams() {
     return complete && (audioCodec || videoCodec);
 }
 
-void MediaDecoder::State::closeStreams() {
+void MediaDecoder::State::CloseStreams() {
     avcodec_free_context(&audioCodec);
     avcodec_free_context(&videoCodec);
     audioStream = -1;
@@ -227,15 +227,15 @@ void MediaDecoder::State::closeStreams() {
 }
 
 // True when the streams' headers give the length.
-bool MediaDecoder::State::measure() {
+bool MediaDecoder::State::Measure() {
     std::int64_t longest = -1;
     for (const int index : {audioStream, videoStream}) {
         if (index < 0) continue;
         const AVStream* stream = format->streams[index];
-        longest = std::max(longest, toMs(stream->duration, stream->time_base));
+        longest = std::max(longest, ToMs(stream->duration, stream->time_base));
     }
     const bool fromHeaders = longest >= 0;
-    if (!fromHeaders) longest = toMs(format->duration, AVRational{1, AV_TIME_BASE});
+    if (!fromHeaders) longest = ToMs(format->duration, AVRational{1, AV_TIME_BASE});
     lengthMs = std::max<std::int64_t>(longest, 0);
 
     if (videoStream >= 0) {
@@ -251,28 +251,28 @@ bool MediaDecoder::State::measure() {
     return fromHeaders;
 }
 
-void MediaDecoder::State::decode(AVCodecContext* codec, const AVPacket* input,
+void MediaDecoder::State::Decode(AVCodecContext* codec, const AVPacket* input,
                                  MediaDecodedChunk& chunk) {
     // A packet the decoder rejects is skipped; what it already decoded still counts.
     if (avcodec_send_packet(codec, input) == AVERROR(EAGAIN)) {
-        receiveAll(codec, chunk);
+        ReceiveAll(codec, chunk);
         avcodec_send_packet(codec, input);
     }
-    receiveAll(codec, chunk);
+    ReceiveAll(codec, chunk);
 }
 
-void MediaDecoder::State::receiveAll(AVCodecContext* codec, MediaDecodedChunk& chunk) {
+void MediaDecoder::State::ReceiveAll(AVCodecContext* codec, MediaDecodedChunk& chunk) {
     while (avcodec_receive_frame(codec, frame) >= 0) {
         if (codec == audioCodec) {
-            convertAudio(*frame, chunk);
+            ConvertAudio(*frame, chunk);
         } else {
-            convertVideo(*frame, chunk);
+            ConvertVideo(*frame, chunk);
         }
         av_frame_unref(frame);
     }
 }
 
-bool MediaDecoder::State::prepareResampler(const AVFrame& source) {
+bool MediaDecoder::State::PrepareResampler(const AVFrame& source) {
     const int channels = source.ch_layout.nb_channels;
     if (source.sample_rate < kMinSampleRate || source.sample_rate > kMaxSampleRate ||
         channels < 1 || channels > kMaxChannels) {
@@ -289,7 +289,7 @@ bool MediaDecoder::State::prepareResampler(const AVFrame& source) {
         av_channel_layout_uninit(&layout);
         return true;
     }
-    resetConverters();
+    ResetConverters();
     AVChannelLayout outLayout{};
     av_channel_layout_default(&outLayout, audioFormat.channels);
     const int result = swr_alloc_set_opts2(
@@ -307,7 +307,7 @@ bool MediaDecoder::State::prepareResampler(const AVFrame& source) {
     return true;
 }
 
-void MediaDecoder::State::appendSamples(const std::uint8_t** input, int inputCount,
+void MediaDecoder::State::AppendSamples(const std::uint8_t** input, int inputCount,
                                         MediaDecodedChunk& chunk) {
     const int capacity = swr_get_out_samples(resampler, inputCount);
     if (capacity <= 0) return;
@@ -324,31 +324,31 @@ void MediaDecoder::State::appendSamples(const std::uint8_t** input, int inputCou
     chunk.samples.erase(first, first + static_cast<std::ptrdiff_t>(dropped) * channels);
 }
 
-void MediaDecoder::State::convertAudio(const AVFrame& source, MediaDecodedChunk& chunk) {
-    if (!prepareResampler(source)) return;
+void MediaDecoder::State::ConvertAudio(const AVFrame& source, MediaDecodedChunk& chunk) {
+    if (!PrepareResampler(source)) return;
     if (trimPending) {
         trimPending = false;
         const AVRational timeBase = format->streams[audioStream]->time_base;
-        const std::int64_t startMs = toMs(source.best_effort_timestamp, timeBase);
+        const std::int64_t startMs = ToMs(source.best_effort_timestamp, timeBase);
         if (startMs >= 0 && startMs < seekTargetMs) {
             samplesToDrop = av_rescale(seekTargetMs - startMs, audioFormat.sampleRate, 1000);
         }
     }
-    appendSamples(const_cast<const std::uint8_t**>(source.extended_data), source.nb_samples, chunk);
+    AppendSamples(const_cast<const std::uint8_t**>(source.extended_data), source.nb_samples, chunk);
 }
 
-void MediaDecoder::State::convertVideo(const AVFrame& source, MediaDecodedChunk& chunk) {
+void MediaDecoder::State::ConvertVideo(const AVFrame& source, MediaDecodedChunk& chunk) {
     const std::int64_t stamped =
-        toMs(source.best_effort_timestamp, format->streams[videoStream]->time_base);
+        ToMs(source.best_effort_timestamp, format->streams[videoStream]->time_base);
     const std::int64_t ms = stamped >= 0 ? stamped : lastPictureMs + frameMs;
     lastPictureMs = ms;
     if (ms + frameMs <= seekTargetMs) return;
-    if (!pictureSizeUsable(source.width, source.height) || source.format < 0) return;
+    if (!PictureSizeUsable(source.width, source.height) || source.format < 0) return;
     scaler = sws_getCachedContext(
         scaler, source.width, source.height, static_cast<AVPixelFormat>(source.format),
         source.width, source.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return;
-    QImage image = paddedPicture(source.width, source.height);
+    QImage image = PaddedPicture(source.width, source.height);
     if (image.isNull()) return;
     std::uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
@@ -356,7 +356,7 @@ void MediaDecoder::State::convertVideo(const AVFrame& source, MediaDecodedChunk&
     chunk.frames.push_back({ms, std::move(image)});
 }
 
-void MediaDecoder::State::resetConverters() {
+void MediaDecoder::State::ResetConverters() {
     swr_free(&resampler);
     av_channel_layout_uninit(&resamplerLayout);
     resamplerFormat = -1;
@@ -365,7 +365,7 @@ void MediaDecoder::State::resetConverters() {
 
 MediaDecoder::MediaDecoder(const std::string& path) : state_(std::make_unique<State>()) {
     // The explicit protocol keeps a name containing ':' from being read as an address.
-    state_->openInput("file:" + path);
+    state_->OpenInput("file:" + path);
 }
 
 MediaDecoder::MediaDecoder(std::span<const std::uint8_t> bytes)
@@ -373,46 +373,46 @@ MediaDecoder::MediaDecoder(std::span<const std::uint8_t> bytes)
     state_->memory.bytes = bytes;
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
     if (!buffer) throw std::runtime_error("out of memory");
-    state_->io = avio_alloc_context(buffer, kIoBufferSize, 0, &state_->memory, readMemory, nullptr,
-                                    seekMemory);
+    state_->io = avio_alloc_context(buffer, kIoBufferSize, 0, &state_->memory, ReadMemory, nullptr,
+                                    SeekMemory);
     if (!state_->io) {
         av_free(buffer);
         throw std::runtime_error("out of memory");
     }
-    state_->openInput("");
+    state_->OpenInput("");
 }
 
 MediaDecoder::~MediaDecoder() = default;
 
-bool MediaDecoder::hasAudio() const {
+bool MediaDecoder::HasAudio() const {
     return state_->audioCodec != nullptr;
 }
 
-bool MediaDecoder::hasVideo() const {
+bool MediaDecoder::HasVideo() const {
     return state_->videoCodec != nullptr;
 }
 
-QSize MediaDecoder::videoSize() const {
+QSize MediaDecoder::VideoSize() const {
     if (!state_->videoCodec) return {};
     return {state_->videoCodec->width, state_->videoCodec->height};
 }
 
-std::int64_t MediaDecoder::lengthMs() const {
+std::int64_t MediaDecoder::LengthMs() const {
     return state_->lengthMs;
 }
 
-std::int64_t MediaDecoder::frameDurationMs() const {
+std::int64_t MediaDecoder::FrameDurationMs() const {
     return state_->frameMs;
 }
 
-void MediaDecoder::enableAudio(MediaAudioFormat format) {
+void MediaDecoder::EnableAudio(MediaAudioFormat format) {
     State& s = *state_;
     s.audioEnabled = s.audioCodec != nullptr && format.channels > 0 && format.sampleRate > 0;
     s.audioFormat = format;
-    s.resetConverters();
+    s.ResetConverters();
 }
 
-void MediaDecoder::seek(std::int64_t ms) {
+void MediaDecoder::Seek(std::int64_t ms) {
     State& s = *state_;
     const std::int64_t target = std::max<std::int64_t>(ms, 0);
     const std::int64_t stamp = av_rescale(target, AV_TIME_BASE, 1000);
@@ -421,7 +421,7 @@ void MediaDecoder::seek(std::int64_t ms) {
     for (AVCodecContext* codec : {s.audioCodec, s.videoCodec}) {
         if (codec) avcodec_flush_buffers(codec);
     }
-    s.resetConverters();
+    s.ResetConverters();
     s.inputDone = result < 0;
     s.seekTargetMs = target;
     s.trimPending = true;
@@ -429,26 +429,26 @@ void MediaDecoder::seek(std::int64_t ms) {
     s.lastPictureMs = target;
 }
 
-void MediaDecoder::decodeNext(MediaDecodedChunk& chunk) {
+void MediaDecoder::DecodeNext(MediaDecodedChunk& chunk) {
     State& s = *state_;
     if (s.inputDone) return;
     if (av_read_frame(s.format, s.packet) < 0) {
         // End of input (a read error ends it too): drain what the decoders still hold.
-        if (s.audioEnabled) s.decode(s.audioCodec, nullptr, chunk);
-        if (s.videoCodec) s.decode(s.videoCodec, nullptr, chunk);
-        if (s.resampler) s.appendSamples(nullptr, 0, chunk);
+        if (s.audioEnabled) s.Decode(s.audioCodec, nullptr, chunk);
+        if (s.videoCodec) s.Decode(s.videoCodec, nullptr, chunk);
+        if (s.resampler) s.AppendSamples(nullptr, 0, chunk);
         s.inputDone = true;
         return;
     }
     if (s.packet->stream_index == s.audioStream && s.audioEnabled) {
-        s.decode(s.audioCodec, s.packet, chunk);
+        s.Decode(s.audioCodec, s.packet, chunk);
     } else if (s.packet->stream_index == s.videoStream) {
-        s.decode(s.videoCodec, s.packet, chunk);
+        s.Decode(s.videoCodec, s.packet, chunk);
     }
     av_packet_unref(s.packet);
 }
 
-bool MediaDecoder::atEnd() const {
+bool MediaDecoder::AtEnd() const {
     return state_->inputDone;
 }
 

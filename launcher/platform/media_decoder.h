@@ -41,22 +41,22 @@ class MediaDecoder {
     MediaDecoder(const MediaDecoder&) = delete;
     MediaDecoder& operator=(const MediaDecoder&) = delete;
 
-    bool hasAudio() const;
-    bool hasVideo() const;
-    QSize videoSize() const;
-    std::int64_t lengthMs() const;
+    bool HasAudio() const;
+    bool HasVideo() const;
+    QSize VideoSize() const;
+    std::int64_t LengthMs() const;
     // How long one picture stays, as the film's frame rate says.
-    std::int64_t frameDurationMs() const;
+    std::int64_t FrameDurationMs() const;
 
     // Sound is decoded only once an output format is chosen; until then it is skipped.
-    void enableAudio(MediaAudioFormat format);
+    void EnableAudio(MediaAudioFormat format);
     // The next sample and picture produced are those at `ms` (pictures before it are
     // dropped). Past the end, or when the file cannot seek, decoding is at its end.
-    void seek(std::int64_t ms);
+    void Seek(std::int64_t ms);
     // Reads one packet and appends what it decodes to `chunk`; at the end of the input it
-    // drains the decoders instead, after which atEnd() holds and nothing more comes.
-    void decodeNext(MediaDecodedChunk& chunk);
-    bool atEnd() const;
+    // drains the decoders instead, after which AtEnd() holds and nothing more comes.
+    void DecodeNext(MediaDecodedChunk& chunk);
+    bool AtEnd() const;
 
   private:
     struct State;

@@ -23,6 +23,6 @@ struct MediaFileContent {
 
 // The container follows the extension of `path` (".wav" or ".avi"). Throws
 // std::runtime_error and leaves no partial file behind.
-void writeMediaFile(const QString& path, const MediaFileContent& content);
+void WriteMediaFile(const QString& path, const MediaFileContent& content);
 
 }  // namespace miramu

@@ -19,94 +19,94 @@ MediaPlayer::~MediaPlayer() {
     delete videoWidget_;
 }
 
-void MediaPlayer::open() {
-    close();
+void MediaPlayer::Open() {
+    Close();
     if (fileName_.isEmpty()) throw MediaError(fileName_, QStringLiteral("no file name"));
-    info_ = backend_->open(fileName_);
+    info_ = backend_->Open(fileName_);
     playedSinceOpen_ = false;
     displayRect_ = QRect(0, 0, 0, 0);
-    placeVideo();
+    PlaceVideo();
 }
 
-void MediaPlayer::close() {
+void MediaPlayer::Close() {
     ++command_;
-    backend_->close();
+    backend_->Close();
     info_ = {};
-    placeVideo();
+    PlaceVideo();
 }
 
-void MediaPlayer::play() {
-    const MediaMode current = mode();
+void MediaPlayer::Play() {
+    const MediaMode current = Mode();
     if (current != MediaMode::Stopped && current != MediaMode::Paused) return;
     // Mended: a file without samples ends the moment it starts, and a loop that restarts it
     // at each end kept a core busy for as long as it lasted. It plays once per open.
     if (info_.lengthMs == 0 && playedSinceOpen_) return;
-    startPlaying();
+    StartPlaying();
 }
 
-void MediaPlayer::pause() {
-    switch (mode()) {
+void MediaPlayer::Pause() {
+    switch (Mode()) {
         case MediaMode::Playing:
             // Not a new command for the notices: a file that ended just before stays due.
-            backend_->pause();
+            backend_->Pause();
             break;
         case MediaMode::Paused:
-            startPlaying();
+            StartPlaying();
             break;
         default:
             break;
     }
 }
 
-void MediaPlayer::rewind() {
-    seek(0);
+void MediaPlayer::Rewind() {
+    Seek(0);
 }
 
-void MediaPlayer::seek(std::int64_t ms) {
-    if (mode() == MediaMode::Closed) return;
+void MediaPlayer::Seek(std::int64_t ms) {
+    if (Mode() == MediaMode::Closed) return;
     ++command_;
-    backend_->stopAt(std::clamp<std::int64_t>(ms, 0, info_.lengthMs));
+    backend_->StopAt(std::clamp<std::int64_t>(ms, 0, info_.lengthMs));
 }
 
-std::int64_t MediaPlayer::position() const {
-    return backend_->position();
+std::int64_t MediaPlayer::Position() const {
+    return backend_->Position();
 }
 
-MediaMode MediaPlayer::mode() const {
-    return backend_->mode();
+MediaMode MediaPlayer::Mode() const {
+    return backend_->Mode();
 }
 
-void MediaPlayer::setVideoWindow(QWidget* window) {
+void MediaPlayer::SetVideoWindow(QWidget* window) {
     videoWindow_ = window;
-    placeVideo();
+    PlaceVideo();
 }
 
-void MediaPlayer::setDisplayRect(const QRect& rect) {
+void MediaPlayer::SetDisplayRect(const QRect& rect) {
     displayRect_ = rect;
-    placeVideo();
+    PlaceVideo();
 }
 
-MediaVideoWidget* MediaPlayer::videoWidget() const {
+MediaVideoWidget* MediaPlayer::VideoWidget() const {
     return videoWidget_;
 }
 
-void MediaPlayer::startPlaying() {
+void MediaPlayer::StartPlaying() {
     ++command_;
     notify_ = true;
     playedSinceOpen_ = true;
-    backend_->play(callbacksFor(command_));
+    backend_->Play(CallbacksFor(command_));
 }
 
 // The backend may call these from its worker thread; both hop to this object's thread
 // and are dropped there if another command came in between. Mended: a stale end notice
 // used to reach the router and act on the file that had replaced its own.
-MediaPlayCallbacks MediaPlayer::callbacksFor(std::uint64_t command) {
+MediaPlayCallbacks MediaPlayer::CallbacksFor(std::uint64_t command) {
     MediaPlayCallbacks callbacks;
     callbacks.ended = [this, command] {
         QMetaObject::invokeMethod(
             this,
             [this, command] {
-                if (command == command_) emit completed();
+                if (command == command_) emit Completed();
             },
             Qt::QueuedConnection);
     };
@@ -114,7 +114,7 @@ MediaPlayCallbacks MediaPlayer::callbacksFor(std::uint64_t command) {
         QMetaObject::invokeMethod(
             this,
             [this, command, frame] {
-                if (command == command_ && videoWidget_) videoWidget_->setFrame(frame);
+                if (command == command_ && videoWidget_) videoWidget_->SetFrame(frame);
             },
             Qt::QueuedConnection);
     };
@@ -123,12 +123,12 @@ MediaPlayCallbacks MediaPlayer::callbacksFor(std::uint64_t command) {
 
 // Shows the film's widget in the video window at the display rectangle while a file with
 // pictures is open; hides and blanks it otherwise.
-void MediaPlayer::placeVideo() {
+void MediaPlayer::PlaceVideo() {
     const QSize film = info_.videoSize;
     if (film.isEmpty() || !videoWindow_) {
         if (videoWidget_) {
             videoWidget_->hide();
-            if (film.isEmpty()) videoWidget_->clearFrame();
+            if (film.isEmpty()) videoWidget_->ClearFrame();
         }
         return;
     }

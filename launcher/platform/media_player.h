@@ -1,7 +1,7 @@
 #pragma once
 
 // The launcher's one media player: every sound and film goes through it. Commands run on
-// the GUI thread; the end of playing arrives there as the completed() signal.
+// the GUI thread; the end of playing arrives there as the Completed() signal.
 
 #include "platform/media_backend.h"
 
@@ -28,46 +28,46 @@ class MediaPlayer : public QObject {
 
     // Kept exactly as set: the completion router compares it as a string. Letter case and
     // `\` are resolved only when the file is opened.
-    void setFileName(const QString& fileName) { fileName_ = fileName; }
-    const QString& fileName() const { return fileName_; }
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
+    const QString& FileName() const { return fileName_; }
 
     // Closes what was open and opens the file; when it returns the player is stopped at 0.
     // Throws MediaError naming the file when it is missing or cannot be decoded.
-    void open();
-    void close();
+    void Open();
+    void Close();
     // Stopped or paused: plays on from the current position without waiting, and switches
     // the completion notice on. Nothing while playing or closed, nor for a file of length 0
     // that has played since it was opened.
-    void play();
+    void Play();
     // Pauses a playing file, resumes a paused one, does nothing otherwise.
-    void pause();
+    void Pause();
     // Both leave the player stopped at the new position; the next play goes on from there.
-    void rewind();
-    void seek(std::int64_t ms);
+    void Rewind();
+    void Seek(std::int64_t ms);
 
-    std::int64_t position() const;
-    std::int64_t length() const { return info_.lengthMs; }
-    MediaMode mode() const;
+    std::int64_t Position() const;
+    std::int64_t Length() const { return info_.lengthMs; }
+    MediaMode Mode() const;
     // Off until the first play, on from then.
-    bool notify() const { return notify_; }
+    bool Notify() const { return notify_; }
 
     // The page a film appears in, and where: (x, y, w, h) in the page; a width or height
     // of 0 takes the film's own. Opening a file resets the rectangle to (0, 0, 0, 0).
-    void setVideoWindow(QWidget* window);
-    QWidget* videoWindow() const { return videoWindow_; }
-    void setDisplayRect(const QRect& rect);
-    QRect displayRect() const { return displayRect_; }
+    void SetVideoWindow(QWidget* window);
+    QWidget* VideoWindow() const { return videoWindow_; }
+    void SetDisplayRect(const QRect& rect);
+    QRect DisplayRect() const { return displayRect_; }
     // The widget showing the film; null until a film is shown.
-    MediaVideoWidget* videoWidget() const;
+    MediaVideoWidget* VideoWidget() const;
 
   signals:
     // The file that was played reached its natural end, and no command came since.
-    void completed();
+    void Completed();
 
   private:
-    void startPlaying();
-    MediaPlayCallbacks callbacksFor(std::uint64_t command);
-    void placeVideo();
+    void StartPlaying();
+    MediaPlayCallbacks CallbacksFor(std::uint64_t command);
+    void PlaceVideo();
 
     std::unique_ptr<MediaBackend> backend_;
     QString fileName_;

@@ -23,11 +23,11 @@ constexpr std::size_t kMaxPicturesHeld = 48;
 }  // namespace
 
 RealMediaBackend::~RealMediaBackend() {
-    close();
+    Close();
 }
 
-MediaInfo RealMediaBackend::open(const QString& fileName) {
-    close();
+MediaInfo RealMediaBackend::Open(const QString& fileName) {
+    Close();
     const QString path = ResolveDataFile(fileName);
     if (path.isEmpty()) throw MediaError(fileName, QStringLiteral("no such file"));
     std::unique_ptr<MediaDecoder> decoder;
@@ -37,34 +37,34 @@ MediaInfo RealMediaBackend::open(const QString& fileName) {
         throw MediaError(fileName, QString::fromStdString(error.what()));
     }
     output_ = nullptr;
-    if (decoder->hasAudio() && sound_ == Sound::SharedDevice) {
-        MediaAudioOutput& output = MediaAudioOutput::shared();
-        if (output.available()) {
-            decoder->enableAudio(output.format());
+    if (decoder->HasAudio() && sound_ == Sound::SharedDevice) {
+        MediaAudioOutput& output = MediaAudioOutput::Shared();
+        if (output.Available()) {
+            decoder->EnableAudio(output.Format());
             output_ = &output;
         }
     }
     decoder_ = std::move(decoder);
-    lengthMs_ = decoder_->lengthMs();
-    hasVideo_ = decoder_->hasVideo();
+    lengthMs_ = decoder_->LengthMs();
+    hasVideo_ = decoder_->HasVideo();
     videoEndMs_ = 0;
     std::lock_guard lock(mutex_);
     mode_ = MediaMode::Stopped;
-    resetClock(0);
-    return {lengthMs_, decoder_->videoSize()};
+    ResetClock(0);
+    return {lengthMs_, decoder_->VideoSize()};
 }
 
-void RealMediaBackend::close() {
+void RealMediaBackend::Close() {
     {
         std::lock_guard lock(mutex_);
         if (mode_ == MediaMode::Closed) return;
         mode_ = MediaMode::Closed;
     }
     wake_.notify_all();
-    joinWorker();
+    JoinWorker();
     if (output_) {
-        output_->setRunning(false);
-        output_->clear();
+        output_->SetRunning(false);
+        output_->Clear();
     }
     output_ = nullptr;
     decoder_.reset();
@@ -73,66 +73,66 @@ void RealMediaBackend::close() {
     hasVideo_ = false;
 }
 
-void RealMediaBackend::play(MediaPlayCallbacks callbacks) {
-    joinWorker();  // one that reached the end by itself
+void RealMediaBackend::Play(MediaPlayCallbacks callbacks) {
+    JoinWorker();  // one that reached the end by itself
     {
         std::lock_guard lock(mutex_);
         if (mode_ != MediaMode::Stopped && mode_ != MediaMode::Paused) return;
         if (soundClock_) {
-            output_->setRunning(true);
+            output_->SetRunning(true);
         } else {
             wallStart_ = Clock::now();
             wallRunning_ = true;
         }
         mode_ = MediaMode::Playing;
     }
-    worker_ = std::thread([this, callbacks = std::move(callbacks)] { run(callbacks); });
+    worker_ = std::thread([this, callbacks = std::move(callbacks)] { Run(callbacks); });
 }
 
-void RealMediaBackend::pause() {
-    leavePlaying(MediaMode::Paused);
+void RealMediaBackend::Pause() {
+    LeavePlaying(MediaMode::Paused);
 }
 
-void RealMediaBackend::stopAt(std::int64_t ms) {
+void RealMediaBackend::StopAt(std::int64_t ms) {
     {
         std::lock_guard lock(mutex_);
         if (mode_ == MediaMode::Closed) return;
     }
-    leavePlaying(MediaMode::Stopped);
-    joinWorker();
-    if (output_) output_->clear();
+    LeavePlaying(MediaMode::Stopped);
+    JoinWorker();
+    if (output_) output_->Clear();
     pending_.clear();
     const std::int64_t target = std::clamp<std::int64_t>(ms, 0, lengthMs_);
-    decoder_->seek(target);
+    decoder_->Seek(target);
     videoEndMs_ = target;
     std::lock_guard lock(mutex_);
     mode_ = MediaMode::Stopped;
-    resetClock(target);
+    ResetClock(target);
 }
 
-std::int64_t RealMediaBackend::position() const {
+std::int64_t RealMediaBackend::Position() const {
     std::lock_guard lock(mutex_);
     if (mode_ == MediaMode::Closed) return 0;
-    return std::clamp<std::int64_t>(clockMs(), 0, lengthMs_);
+    return std::clamp<std::int64_t>(ClockMs(), 0, lengthMs_);
 }
 
-MediaMode RealMediaBackend::mode() const {
+MediaMode RealMediaBackend::Mode() const {
     std::lock_guard lock(mutex_);
     return mode_;
 }
 
-void RealMediaBackend::run(const MediaPlayCallbacks& callbacks) {
+void RealMediaBackend::Run(const MediaPlayCallbacks& callbacks) {
     for (;;) {
-        const bool ended = step(callbacks);
+        const bool ended = Step(callbacks);
         std::unique_lock lock(mutex_);
         if (mode_ != MediaMode::Playing) return;
         if (ended) {
             mode_ = MediaMode::Stopped;
             if (output_) {
-                output_->setRunning(false);
-                output_->clear();
+                output_->SetRunning(false);
+                output_->Clear();
             }
-            resetClock(lengthMs_);
+            ResetClock(lengthMs_);
             lock.unlock();
             if (callbacks.ended) callbacks.ended();
             return;
@@ -142,49 +142,49 @@ void RealMediaBackend::run(const MediaPlayCallbacks& callbacks) {
 }
 
 // One round of the worker: decode ahead, show what is due; true at the natural end.
-bool RealMediaBackend::step(const MediaPlayCallbacks& callbacks) {
-    fill();
-    const bool drained = soundDrained();
-    if (drained) followWallClockAfterSound();
+bool RealMediaBackend::Step(const MediaPlayCallbacks& callbacks) {
+    Fill();
+    const bool drained = SoundDrained();
+    if (drained) FollowWallClockAfterSound();
     if (!hasVideo_) {
         // A sound ends with its last sample, even when its header promised more.
-        return output_ ? drained : lockedClockMs() >= lengthMs_;
+        return output_ ? drained : LockedClockMs() >= lengthMs_;
     }
-    const std::int64_t now = lockedClockMs();
-    publishDueFrames(callbacks, now);
-    return drained && decoder_->atEnd() && pending_.empty() &&
+    const std::int64_t now = LockedClockMs();
+    PublishDueFrames(callbacks, now);
+    return drained && decoder_->AtEnd() && pending_.empty() &&
            now >= std::min(lengthMs_, videoEndMs_);
 }
 
-void RealMediaBackend::fill() {
+void RealMediaBackend::Fill() {
     MediaDecodedChunk chunk;
-    for (int packet = 0; packet < kPacketsPerStep && !decoder_->atEnd() && needsData(); ++packet) {
-        decoder_->decodeNext(chunk);
+    for (int packet = 0; packet < kPacketsPerStep && !decoder_->AtEnd() && NeedsData(); ++packet) {
+        decoder_->DecodeNext(chunk);
         if (!chunk.samples.empty()) {
             // Queued and counted under one lock, so the position never steps back.
             std::lock_guard lock(mutex_);
-            output_->queue(chunk.samples);
+            output_->Queue(chunk.samples);
             framesQueued_ +=
-                static_cast<std::int64_t>(chunk.samples.size()) / output_->format().channels;
+                static_cast<std::int64_t>(chunk.samples.size()) / output_->Format().channels;
             chunk.samples.clear();
         }
         for (MediaVideoFrame& frame : chunk.frames) {
-            videoEndMs_ = std::max(videoEndMs_, frame.ms + decoder_->frameDurationMs());
+            videoEndMs_ = std::max(videoEndMs_, frame.ms + decoder_->FrameDurationMs());
             pending_.push_back(std::move(frame));
         }
         chunk.frames.clear();
     }
 }
 
-bool RealMediaBackend::needsData() const {
-    if (output_ && output_->queuedFrames() * 1000 < kSoundAheadMs * output_->format().sampleRate) {
+bool RealMediaBackend::NeedsData() const {
+    if (output_ && output_->QueuedFrames() * 1000 < kSoundAheadMs * output_->Format().sampleRate) {
         return true;
     }
     return hasVideo_ && pending_.size() < kPicturesAhead;
 }
 
-void RealMediaBackend::publishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now) {
-    const bool finishing = decoder_->atEnd() && now >= lengthMs_;
+void RealMediaBackend::PublishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now) {
+    const bool finishing = decoder_->AtEnd() && now >= lengthMs_;
     std::optional<QImage> latest;
     while (!pending_.empty() &&
            (pending_.front().ms <= now || finishing || pending_.size() > kMaxPicturesHeld)) {
@@ -194,52 +194,52 @@ void RealMediaBackend::publishDueFrames(const MediaPlayCallbacks& callbacks, std
     if (latest && callbacks.videoFrame) callbacks.videoFrame(*latest);
 }
 
-bool RealMediaBackend::soundDrained() const {
-    return !output_ || (decoder_->atEnd() && output_->queuedFrames() == 0);
+bool RealMediaBackend::SoundDrained() const {
+    return !output_ || (decoder_->AtEnd() && output_->QueuedFrames() == 0);
 }
 
 // A film whose sound is shorter than its pictures goes on by the wall clock.
-void RealMediaBackend::followWallClockAfterSound() {
+void RealMediaBackend::FollowWallClockAfterSound() {
     std::lock_guard lock(mutex_);
     if (!soundClock_ || mode_ != MediaMode::Playing) return;
-    baseMs_ = clockMs();
+    baseMs_ = ClockMs();
     soundClock_ = false;
     wallStart_ = Clock::now();
     wallRunning_ = true;
 }
 
-void RealMediaBackend::leavePlaying(MediaMode next) {
+void RealMediaBackend::LeavePlaying(MediaMode next) {
     {
         std::lock_guard lock(mutex_);
         if (mode_ != MediaMode::Playing) return;
         if (soundClock_) {
-            output_->setRunning(false);
+            output_->SetRunning(false);
         } else {
-            baseMs_ = clockMs();
+            baseMs_ = ClockMs();
             wallRunning_ = false;
         }
         mode_ = next;
     }
     wake_.notify_all();
-    joinWorker();
+    JoinWorker();
 }
 
-void RealMediaBackend::joinWorker() {
+void RealMediaBackend::JoinWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void RealMediaBackend::resetClock(std::int64_t ms) {
+void RealMediaBackend::ResetClock(std::int64_t ms) {
     baseMs_ = ms;
     framesQueued_ = 0;
     soundClock_ = output_ != nullptr;
     wallRunning_ = false;
 }
 
-std::int64_t RealMediaBackend::clockMs() const {
+std::int64_t RealMediaBackend::ClockMs() const {
     if (soundClock_) {
         const std::int64_t taken =
-            std::max<std::int64_t>(framesQueued_ - output_->queuedFrames(), 0);
-        return baseMs_ + taken * 1000 / output_->format().sampleRate;
+            std::max<std::int64_t>(framesQueued_ - output_->QueuedFrames(), 0);
+        return baseMs_ + taken * 1000 / output_->Format().sampleRate;
     }
     if (!wallRunning_) return baseMs_;
     const auto elapsed =
@@ -247,9 +247,9 @@ std::int64_t RealMediaBackend::clockMs() const {
     return baseMs_ + elapsed.count();
 }
 
-std::int64_t RealMediaBackend::lockedClockMs() const {
+std::int64_t RealMediaBackend::LockedClockMs() const {
     std::lock_guard lock(mutex_);
-    return clockMs();
+    return ClockMs();
 }
 
 }  // namespace miramu

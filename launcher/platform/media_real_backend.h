@@ -27,31 +27,31 @@ class RealMediaBackend final : public MediaBackend {
     RealMediaBackend(const RealMediaBackend&) = delete;
     RealMediaBackend& operator=(const RealMediaBackend&) = delete;
 
-    MediaInfo open(const QString& fileName) override;
-    void close() override;
-    void play(MediaPlayCallbacks callbacks) override;
-    void pause() override;
-    void stopAt(std::int64_t ms) override;
-    std::int64_t position() const override;
-    MediaMode mode() const override;
+    MediaInfo Open(const QString& fileName) override;
+    void Close() override;
+    void Play(MediaPlayCallbacks callbacks) override;
+    void Pause() override;
+    void StopAt(std::int64_t ms) override;
+    std::int64_t Position() const override;
+    MediaMode Mode() const override;
 
   private:
     using Clock = std::chrono::steady_clock;
 
-    void run(const MediaPlayCallbacks& callbacks);
-    bool step(const MediaPlayCallbacks& callbacks);
-    void fill();
-    bool needsData() const;
-    void publishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now);
-    bool soundDrained() const;
-    void followWallClockAfterSound();
+    void Run(const MediaPlayCallbacks& callbacks);
+    bool Step(const MediaPlayCallbacks& callbacks);
+    void Fill();
+    bool NeedsData() const;
+    void PublishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now);
+    bool SoundDrained() const;
+    void FollowWallClockAfterSound();
     // Leaves playing for `next` and waits until the worker has finished its step.
-    void leavePlaying(MediaMode next);
-    void joinWorker();
+    void LeavePlaying(MediaMode next);
+    void JoinWorker();
     // With mutex_ held:
-    void resetClock(std::int64_t ms);
-    std::int64_t clockMs() const;
-    std::int64_t lockedClockMs() const;
+    void ResetClock(std::int64_t ms);
+    std::int64_t ClockMs() const;
+    std::int64_t LockedClockMs() const;
 
     const Sound sound_;
     mutable std::mutex mutex_;

@@ -10,12 +10,12 @@ MediaVideoWidget::MediaVideoWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MediaVideoWidget::setFrame(const QImage& frame) {
+void MediaVideoWidget::SetFrame(const QImage& frame) {
     frame_ = frame;
     update();
 }
 
-void MediaVideoWidget::clearFrame() {
+void MediaVideoWidget::ClearFrame() {
     frame_ = QImage();
     update();
 }

@@ -13,9 +13,9 @@ class MediaVideoWidget : public QWidget {
   public:
     explicit MediaVideoWidget(QWidget* parent = nullptr);
 
-    void setFrame(const QImage& frame);
-    void clearFrame();
-    const QImage& frame() const { return frame_; }
+    void SetFrame(const QImage& frame);
+    void ClearFrame();
+    const QImage& Frame() const { return frame_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,32 +5,32 @@
 namespace miramu {
 
 namespace {
-QString fileKey(const QString& fileName) {
+QString FileKey(const QString& fileName) {
     QString key = fileName;
     key.replace('\\', '/');
     return key.toCaseFolded();
 }
 }  // namespace
 
-void VirtualMediaBackend::addFile(const QString& fileName, std::int64_t lengthMs, QSize videoSize) {
-    files_.insert(fileKey(fileName), MediaInfo{std::max<std::int64_t>(lengthMs, 0), videoSize});
+void VirtualMediaBackend::AddFile(const QString& fileName, std::int64_t lengthMs, QSize videoSize) {
+    files_.insert(FileKey(fileName), MediaInfo{std::max<std::int64_t>(lengthMs, 0), videoSize});
 }
 
-void VirtualMediaBackend::advance(std::int64_t ms) {
+void VirtualMediaBackend::Advance(std::int64_t ms) {
     if (mode_ != MediaMode::Playing || ms < 0) return;
     position_ = std::min(position_ + ms, info_.lengthMs);
-    endAtLength();
+    EndAtLength();
 }
 
-void VirtualMediaBackend::endAtLength() {
+void VirtualMediaBackend::EndAtLength() {
     if (mode_ != MediaMode::Playing || position_ < info_.lengthMs) return;
     mode_ = MediaMode::Stopped;
     if (callbacks_.ended) callbacks_.ended();
 }
 
-MediaInfo VirtualMediaBackend::open(const QString& fileName) {
-    close();
-    const auto found = files_.constFind(fileKey(fileName));
+MediaInfo VirtualMediaBackend::Open(const QString& fileName) {
+    Close();
+    const auto found = files_.constFind(FileKey(fileName));
     if (found == files_.constEnd()) throw MediaError(fileName, QStringLiteral("no such file"));
     info_ = *found;
     openFileName_ = fileName;
@@ -39,7 +39,7 @@ MediaInfo VirtualMediaBackend::open(const QString& fileName) {
     return info_;
 }
 
-void VirtualMediaBackend::close() {
+void VirtualMediaBackend::Close() {
     mode_ = MediaMode::Closed;
     openFileName_.clear();
     info_ = {};
@@ -47,19 +47,19 @@ void VirtualMediaBackend::close() {
     callbacks_ = {};
 }
 
-void VirtualMediaBackend::play(MediaPlayCallbacks callbacks) {
+void VirtualMediaBackend::Play(MediaPlayCallbacks callbacks) {
     if (mode_ != MediaMode::Stopped && mode_ != MediaMode::Paused) return;
     mode_ = MediaMode::Playing;
     callbacks_ = std::move(callbacks);
     // Playing from the end ends at once, as it does on the real device.
-    endAtLength();
+    EndAtLength();
 }
 
-void VirtualMediaBackend::pause() {
+void VirtualMediaBackend::Pause() {
     if (mode_ == MediaMode::Playing) mode_ = MediaMode::Paused;
 }
 
-void VirtualMediaBackend::stopAt(std::int64_t ms) {
+void VirtualMediaBackend::StopAt(std::int64_t ms) {
     if (mode_ == MediaMode::Closed) return;
     mode_ = MediaMode::Stopped;
     position_ = std::clamp<std::int64_t>(ms, 0, info_.lengthMs);

@@ -12,23 +12,23 @@ namespace miramu {
 
 class VirtualMediaBackend final : public MediaBackend {
   public:
-    void addFile(const QString& fileName, std::int64_t lengthMs, QSize videoSize = {});
+    void AddFile(const QString& fileName, std::int64_t lengthMs, QSize videoSize = {});
     // Moves the clock on. A playing file that reaches its length stops there and reports
     // its end (delivered to the player through the event loop).
-    void advance(std::int64_t ms);
+    void Advance(std::int64_t ms);
     // The name given to the open that is in effect; empty while closed.
-    QString openFileName() const { return openFileName_; }
+    QString OpenFileName() const { return openFileName_; }
 
-    MediaInfo open(const QString& fileName) override;
-    void close() override;
-    void play(MediaPlayCallbacks callbacks) override;
-    void pause() override;
-    void stopAt(std::int64_t ms) override;
-    std::int64_t position() const override { return position_; }
-    MediaMode mode() const override { return mode_; }
+    MediaInfo Open(const QString& fileName) override;
+    void Close() override;
+    void Play(MediaPlayCallbacks callbacks) override;
+    void Pause() override;
+    void StopAt(std::int64_t ms) override;
+    std::int64_t Position() const override { return position_; }
+    MediaMode Mode() const override { return mode_; }
 
   private:
-    void endAtLength();
+    void EndAtLength();
 
     QHash<QString, MediaInfo> files_;
     QString openFileName_;

@@ -67,7 +67,7 @@ void SingleInstance::AcceptConnection() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto readRequest = [this, socket] {
             if (socket->canReadLine() && socket->readLine() == kActivate) {
-                emit activationRequested();
+                emit ActivationRequested();
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);

@@ -38,7 +38,7 @@ class SingleInstance : public QObject {
 
   signals:
     // Another copy asked this one to come to the front.
-    void activationRequested();
+    void ActivationRequested();
 
   private:
     void AcceptConnection();

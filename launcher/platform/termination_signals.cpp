@@ -59,7 +59,7 @@ void TerminationSignals::Drain() {
     char bytes[16];
     while (read(pipeEnds[0], bytes, sizeof bytes) > 0) {
     }
-    emit terminationRequested();
+    emit TerminationRequested();
 }
 
 }  // namespace miramu

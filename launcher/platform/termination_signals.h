@@ -16,7 +16,7 @@ class TerminationSignals : public QObject {
     ~TerminationSignals() override;
 
   signals:
-    void terminationRequested();
+    void TerminationRequested();
 
   private:
     void Drain();

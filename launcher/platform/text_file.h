@@ -19,9 +19,9 @@ namespace miramu {
 class NumberFieldError : public DataError {
   public:
     NumberFieldError(const QString& field, const QString& fileName, int lineNumber);
-    const QString& field() const { return field_; }
-    const QString& fileName() const { return fileName_; }
-    int lineNumber() const { return lineNumber_; }
+    const QString& Field() const { return field_; }
+    const QString& FileName() const { return fileName_; }
+    int LineNumber() const { return lineNumber_; }
 
   private:
     QString field_;

@@ -40,9 +40,9 @@ class BookTest : public ScreenTest {
         WriteText("1/TYPEB.DAT", pages);
         TForm1& form = ShowForm();
         for (const char* sound : {"ONCE.WAV", "BGML.WAV", "BELL.WAV", "CHIME.WAV", "ツ.WAV"})
-            clock_->addFile(Item(sound), kSoundMs);
+            clock_->AddFile(Item(sound), kSoundMs);
         for (const char* film : {"MOVIE.AVI", "FILM.AVI"})
-            clock_->addFile(Item(film), kFilmMs, kFilmSize);
+            clock_->AddFile(Item(film), kFilmMs, kFilmSize);
         form.ShowScreen(kScreenMenu);
         Click(Panel("MBt1"));
         return form;
@@ -147,46 +147,46 @@ TEST_F(BookTest, PageMediaIsDecidedByItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         TForm1& form = OpenBook(c.line + "\r\n");
-        EXPECT_EQ(form.MP->fileName(), Item(c.file));
-        EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-        MediaVideoWidget* film = form.MP->videoWidget();
+        EXPECT_EQ(form.MP->FileName(), Item(c.file));
+        EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+        MediaVideoWidget* film = form.MP->VideoWidget();
         if (c.film) {
-            EXPECT_EQ(form.MP->videoWindow(), Page(TForm1::kPageBook));
+            EXPECT_EQ(form.MP->VideoWindow(), Page(TForm1::kPageBook));
             ASSERT_NE(film, nullptr);
             EXPECT_TRUE(film->isVisible());
             EXPECT_EQ(film->geometry(), *c.film);
         } else {
-            EXPECT_EQ(form.MP->videoWindow(), Page(TForm1::kPageTitle));
+            EXPECT_EQ(form.MP->VideoWindow(), Page(TForm1::kPageTitle));
             EXPECT_TRUE(film == nullptr || !film->isVisible());
         }
         Advance(c.film ? kFilmMs : kSoundMs);
-        EXPECT_EQ(form.MP->mode(), c.loops ? MediaMode::Playing : MediaMode::Stopped);
-        EXPECT_EQ(form.MP->position(), c.loops ? 0 : form.MP->length());
+        EXPECT_EQ(form.MP->Mode(), c.loops ? MediaMode::Playing : MediaMode::Stopped);
+        EXPECT_EQ(form.MP->Position(), c.loops ? 0 : form.MP->Length());
         EXPECT_TRUE(errors_.messages.isEmpty());
     }
 }
 
 TEST_F(BookTest, LoopingSoundPlaysOnAcrossPagesUntilAStarPage) {
     TForm1& form = OpenBook("1,ONCE.WAV\r\n2,BGML.WAV\r\n3,bgml.wav\r\n4,*\r\n");
-    EXPECT_EQ(form.MP->fileName(), Item("ONCE.WAV"));
+    EXPECT_EQ(form.MP->FileName(), Item("ONCE.WAV"));
     Click(Panel("BBt2"));
-    EXPECT_EQ(form.MP->fileName(), Item("BGML.WAV"));
+    EXPECT_EQ(form.MP->FileName(), Item("BGML.WAV"));
     Advance(1500);
     Click(Panel("BBt2"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-    EXPECT_EQ(form.MP->position(), 1500) << "not restarted";
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Position(), 1500) << "not restarted";
     Advance(kSoundMs);
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing) << "again from the start";
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing) << "again from the start";
+    EXPECT_EQ(form.MP->Position(), 0);
 
     Click(Panel("BBt2"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Closed);
-    EXPECT_TRUE(form.MP->fileName().isEmpty());
-    EXPECT_EQ(form.MP->videoWindow(), Page(TForm1::kPageTitle));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Closed);
+    EXPECT_TRUE(form.MP->FileName().isEmpty());
+    EXPECT_EQ(form.MP->VideoWindow(), Page(TForm1::kPageTitle));
     // Coming back to a page of the loop starts it again.
     Click(Panel("BBt1"));
-    EXPECT_EQ(form.MP->fileName(), Item("BGML.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->FileName(), Item("BGML.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
@@ -194,18 +194,18 @@ TEST_F(BookTest, OpeningTheBookAgainRestartsItsFirstPagesLoop) {
     TForm1& form = OpenBook("1,BGML.WAV\r\n");
     Advance(1000);
     Click(Panel("BBtMenu"));
-    EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
+    EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
     Click(Panel("MBt1"));
-    EXPECT_EQ(form.MP->fileName(), Item("BGML.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->FileName(), Item("BGML.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Position(), 0);
 }
 
 TEST_F(BookTest, FilmStaysUnderTheButtonsAndABadFilmLineLeavesThePageWorking) {
     TForm1& form = OpenBook("1,MOVIE.AVI,0,300,600,120\r\n2,MOVIE.AVI,1,2\r\n3,*\r\n");
     TTechPanel* page = Page(TForm1::kPageBook);
     const QObjectList& stack = page->children();  // bottom first
-    const auto film = stack.indexOf(form.MP->videoWidget());
+    const auto film = stack.indexOf(form.MP->VideoWidget());
     ASSERT_GE(film, 0);
     for (const char* button : {"BBt1", "BBt2", "BBtMenu", "BBtExit", "BCount"})
         EXPECT_LT(film, stack.indexOf(form.findChild<QWidget*>(button))) << button;
@@ -217,11 +217,11 @@ TEST_F(BookTest, FilmStaysUnderTheButtonsAndABadFilmLineLeavesThePageWorking) {
         << errors_.messages[0].toStdString();
     EXPECT_EQ(ShownPage(), 2);
     EXPECT_EQ(Counter(), " 2/ 3");
-    EXPECT_EQ(form.MP->fileName(), Item("MOVIE.AVI")) << "the first page's film plays on";
-    EXPECT_EQ(form.MP->position(), 500);
+    EXPECT_EQ(form.MP->FileName(), Item("MOVIE.AVI")) << "the first page's film plays on";
+    EXPECT_EQ(form.MP->Position(), 500);
     Click(Panel("BBt2"));
     EXPECT_EQ(ShownPage(), 3);
-    EXPECT_EQ(form.MP->mode(), MediaMode::Closed);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Closed);
     EXPECT_EQ(errors_.messages.size(), 1);
 }
 

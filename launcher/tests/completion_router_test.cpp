@@ -81,11 +81,11 @@ TEST_F(RouterOnTheForm, ActsOnlyWhileThePlayerIsStopped) {
         bool acts;
     };
     const Case cases[] = {
-        {"stopped at its end", [this](MediaPlayer&) { clock_->advance(kLogoMs); }, true},
-        {"stopped at its start", [](MediaPlayer& player) { player.rewind(); }, true},
+        {"stopped at its end", [this](MediaPlayer&) { clock_->Advance(kLogoMs); }, true},
+        {"stopped at its start", [](MediaPlayer& player) { player.Rewind(); }, true},
         {"playing", [](MediaPlayer&) {}, false},
-        {"paused", [](MediaPlayer& player) { player.pause(); }, false},
-        {"closed", [](MediaPlayer& player) { player.close(); }, false},
+        {"paused", [](MediaPlayer& player) { player.Pause(); }, false},
+        {"closed", [](MediaPlayer& player) { player.Close(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -100,14 +100,14 @@ TEST_F(RouterOnTheForm, ActsOnlyWhileThePlayerIsStopped) {
 TEST(Watchdog, RepeatsTheRouterWhileThePlayerStandsStoppedAfterAPlay) {
     TForm1 form(nullptr, [] {
         auto backend = std::make_unique<VirtualMediaBackend>();
-        backend->addFile("/data/C.WAV", 1000);
+        backend->AddFile("/data/C.WAV", 1000);
         return backend;
     }());
     int acted = 0;
     form.Router.Set(CompletionRow::ShowSound,
                     {[] { return QString("/data/C.WAV"); }, [&] { ++acted; }});
-    form.MP->setFileName("/data/C.WAV");
-    form.MP->open();
+    form.MP->SetFileName("/data/C.WAV");
+    form.MP->Open();
 
     struct Step {
         std::string what;
@@ -116,11 +116,11 @@ TEST(Watchdog, RepeatsTheRouterWhileThePlayerStandsStoppedAfterAPlay) {
     };
     const Step steps[] = {
         {"opened, never played", [] {}, 0},
-        {"playing", [&] { form.MP->play(); }, 0},
-        {"paused", [&] { form.MP->pause(); }, 0},
-        {"stopped, its notice lost", [&] { form.MP->rewind(); }, 1},
+        {"playing", [&] { form.MP->Play(); }, 0},
+        {"paused", [&] { form.MP->Pause(); }, 0},
+        {"stopped, its notice lost", [&] { form.MP->Rewind(); }, 1},
         {"still stopped a second later", [] {}, 2},
-        {"closed", [&] { form.MP->close(); }, 2},
+        {"closed", [&] { form.MP->Close(); }, 2},
     };
     for (const Step& step : steps) {
         step.action();
@@ -148,15 +148,15 @@ TEST_F(RouterOnTheForm, MenuRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form.PlayFile(c.play);
-        EXPECT_EQ(form.MP->fileName(), c.play) << "kept as given";
+        EXPECT_EQ(form.MP->FileName(), c.play) << "kept as given";
         Advance(c.length);
         if (c.after.isEmpty()) {
-            EXPECT_EQ(form.MP->mode(), MediaMode::Stopped);
-            EXPECT_EQ(form.MP->fileName(), c.play);
+            EXPECT_EQ(form.MP->Mode(), MediaMode::Stopped);
+            EXPECT_EQ(form.MP->FileName(), c.play);
         } else {
-            EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-            EXPECT_EQ(form.MP->fileName(), c.after);
-            EXPECT_EQ(form.MP->position(), 0);
+            EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+            EXPECT_EQ(form.MP->FileName(), c.after);
+            EXPECT_EQ(form.MP->Position(), 0);
         }
     }
     EXPECT_TRUE(errors_.messages.isEmpty());

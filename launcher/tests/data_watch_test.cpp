@@ -39,7 +39,7 @@ TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
     Hover(Panel("MBt1"));
     ASSERT_EQ(PreviewPixel(), QColor(Qt::red).rgb());
 
-    QSignalSpy reloaded(&watch, &DataWatch::reloaded);
+    QSignalSpy reloaded(&watch, &DataWatch::Reloaded);
     WritePicture("MENU/1.DAT", Solid(kPreviewSize, Qt::blue));
     WritePicture("1.DAT", Solid({67, 32}, Qt::darkRed));  // the exit button's face
     ASSERT_TRUE(reloaded.wait()) << "the watch sees the changed file";

@@ -36,7 +36,7 @@ class DemoData : public ::testing::Test {
     static std::int64_t SoundLength(const QString& relative) {
         const QString path = ResolveDataFile(DataFolder() + relative);
         if (path.isEmpty()) return 0;
-        return MediaDecoder(QFile::encodeName(path).toStdString()).lengthMs();
+        return MediaDecoder(QFile::encodeName(path).toStdString()).LengthMs();
     }
 };
 

@@ -113,9 +113,9 @@ class FinaleTest : public ScreenTest {
         TForm1& form = ShowForm();
         const std::int64_t lengths[] = {kHushMs, kShuffleMs, kFanfareMs, kCelebrationMs};
         for (int k = 0; k < 4; ++k) {
-            if (missingSound != kSounds[k]) clock_->addFile(Data("1/") + kSounds[k], lengths[k]);
+            if (missingSound != kSounds[k]) clock_->AddFile(Data("1/") + kSounds[k], lengths[k]);
         }
-        clock_->addFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
+        clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
         form.Gallery = Gallery(Data("1/"), entries, chosen);
         form.Gallery.showEntry = [this](int e) { shownEntries_ << e; };
         // As a button would: a failing step shows its box instead of escaping.
@@ -132,8 +132,8 @@ class FinaleTest : public ScreenTest {
         return on;
     }
     void ExpectPlaying(const char* sound) {
-        EXPECT_EQ(form_->MP->fileName(), Data("1/") + sound);
-        EXPECT_EQ(form_->MP->mode(), MediaMode::Playing);
+        EXPECT_EQ(form_->MP->FileName(), Data("1/") + sound);
+        EXPECT_EQ(form_->MP->Mode(), MediaMode::Playing);
     }
 
     QList<int> shownEntries_;
@@ -230,7 +230,7 @@ TEST_F(FinaleTest, TheChainRollsTheReelThenCelebratesAndOnlyThenLetsTheUserLeave
     EXPECT_TRUE(ButtonsEnabled());
     Advance(kCelebrationMs);
     ExpectPlaying("CP4.WAV");
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->Position(), 0);
 
     Click(Panel("ILLCPBt1"));
     EXPECT_EQ(form.CurrentScreen, kScreenFinaleBack);
@@ -238,7 +238,7 @@ TEST_F(FinaleTest, TheChainRollsTheReelThenCelebratesAndOnlyThenLetsTheUserLeave
     EXPECT_FALSE(Page(TForm1::kPageFinale)->isVisible());
     EXPECT_FALSE(form.T[7]->isActive());
     EXPECT_EQ(shownEntries_, QList<int>{5});
-    EXPECT_EQ(form.MP->fileName(), Data("1/ABGM.WAV"));
+    EXPECT_EQ(form.MP->FileName(), Data("1/ABGM.WAV"));
     EXPECT_TRUE(errors_.messages.isEmpty());
 
     // A second visit: the final picture's panel stays, showing the background afresh.

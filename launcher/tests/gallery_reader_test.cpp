@@ -89,7 +89,7 @@ TEST(GalleryReader, StepDurationsNeedEightLines) {
         ParseStepDurations(TextFile::FromBytes("1,2,3\r\n", "folder/AniInf.dat"));
         FAIL() << "a short file must be reported";
     } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains("folder/AniInf.dat"));
+        EXPECT_TRUE(error.Message().contains("folder/AniInf.dat"));
     }
 }
 

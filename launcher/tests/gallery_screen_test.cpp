@@ -121,8 +121,8 @@ TEST_F(GalleryTest, ThePageHoldsItsControlsAtTheirPlaces) {
         EXPECT_EQ(label->geometry(), QRect(2, 2, 215, 56));
         EXPECT_FALSE(label->wordWrap());
     }
-    EXPECT_EQ(form_->MP->fileName(), Data("1/ABGM.WAV"));
-    EXPECT_EQ(form_->MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form_->MP->FileName(), Data("1/ABGM.WAV"));
+    EXPECT_EQ(form_->MP->Mode(), MediaMode::Playing);
     EXPECT_FALSE(form_->T[2]->isActive()) << "the menu's caption strip stops";
 }
 
@@ -219,9 +219,9 @@ TEST_F(GalleryTest, TheGalleryMusicLoops) {
     WriteGallery({{9, 3, 8}});
     TForm1& form = OpenGallery();
     Advance(kGalleryMusicMs);
-    EXPECT_EQ(form.MP->fileName(), Data("1/ABGM.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->FileName(), Data("1/ABGM.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Position(), 0);
 }
 
 }  // namespace

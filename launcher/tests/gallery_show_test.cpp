@@ -42,11 +42,11 @@ class ShowTest : public GalleryTest {
         }
         WriteText("1/AniInf.dat", durations);
         TForm1& form = ShowForm();
-        clock_->addFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
-        clock_->addFile(Data("1/Ani1.wav"), 3000);
+        clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
+        clock_->AddFile(Data("1/Ani1.wav"), 3000);
         for (int n = 2; n <= 10; ++n) {
             if (n == 4 && !withStopSound) continue;
-            clock_->addFile(Data(QStringLiteral("1/Ani%1.WAV").arg(n)), 2000);
+            clock_->AddFile(Data(QStringLiteral("1/Ani%1.WAV").arg(n)), 2000);
         }
         form.CurrentItem = 1;
         RunGuarded([&] { form.ReadItem(1); });
@@ -56,7 +56,7 @@ class ShowTest : public GalleryTest {
 
     void NextStep() { form_->RunTimer(kJudgingStepTimer); }
     QString Animation() { return form_->ILLAnime->FileName(); }
-    QString Sound() { return form_->MP->fileName(); }
+    QString Sound() { return form_->MP->FileName(); }
     int StepInterval() { return form_->T[kJudgingStepTimer]->interval(); }
     bool AnyWayOutEnabled() {
         for (const char* name : kWaysOut) {
@@ -110,7 +110,7 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
         };
         for (int step = 2; step <= 8; ++step) {
             SCOPED_TRACE(step);
-            const std::int64_t before = form.MP->position();
+            const std::int64_t before = form.MP->Position();
             NextStep();
             EXPECT_EQ(Animation(), steps[step - 2].animation);
             EXPECT_EQ(Sound(), steps[step - 2].sound);
@@ -123,11 +123,11 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
                 // The drum roll loops through its router row until it is replaced.
                 Advance(2000);
                 EXPECT_EQ(Sound(), drumRoll);
-                EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+                EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
             }
             if (step == 5 || step == 6) {
-                EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-                EXPECT_EQ(form.MP->position(), 0) << "from " << before;
+                EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+                EXPECT_EQ(form.MP->Position(), 0) << "from " << before;
             }
             Advance(500);
         }

@@ -93,7 +93,7 @@ class GalleryTest : public ScreenTest {
     // Shows the form, chooses item 1 as the menu does and opens the gallery.
     TForm1& OpenGallery() {
         TForm1& form = ShowForm();
-        clock_->addFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
+        clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
         form.CurrentItem = 1;
         // As the menu button's release handler runs them: inside the error boundary.
         RunGuarded([&] { form.ReadItem(1); });

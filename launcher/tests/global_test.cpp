@@ -110,7 +110,7 @@ TEST(LoadPicture, KindsAndFailures) {
             LoadPicture(c.fileName, holder, c.kind);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const DataError& error) {
-            EXPECT_TRUE(error.message().contains(c.fileName)) << c.name << ": " << error.what();
+            EXPECT_TRUE(error.Message().contains(c.fileName)) << c.name << ": " << error.what();
         }
     }
 }

@@ -50,7 +50,7 @@ TEST(MainForm, AsDesigned) {
     for (int k = 1; k < TForm1::kTimerCount; ++k)
         EXPECT_FALSE(form.T[k]->isActive()) << k;
     ASSERT_NE(form.MP, nullptr);
-    EXPECT_EQ(form.MP->videoWindow(), form.Pages[TForm1::kPageBook]);
+    EXPECT_EQ(form.MP->VideoWindow(), form.Pages[TForm1::kPageBook]);
 }
 
 TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {

@@ -28,20 +28,20 @@ class VirtualPlayerTest : public ::testing::Test {
     VirtualPlayerTest() {
         auto backend = std::make_unique<VirtualMediaBackend>();
         backend_ = backend.get();
-        backend_->addFile(kMusic, kMusicMs);
-        backend_->addFile(kClick, 400);
-        backend_->addFile(kFilm, 4000, kFilmSize);
+        backend_->AddFile(kMusic, kMusicMs);
+        backend_->AddFile(kClick, 400);
+        backend_->AddFile(kFilm, 4000, kFilmSize);
         player_ = std::make_unique<MediaPlayer>(std::move(backend));
-        completions_ = std::make_unique<QSignalSpy>(player_.get(), &MediaPlayer::completed);
+        completions_ = std::make_unique<QSignalSpy>(player_.get(), &MediaPlayer::Completed);
     }
 
-    void open(const QString& name) {
-        player_->setFileName(name);
-        player_->open();
+    void Open(const QString& name) {
+        player_->SetFileName(name);
+        player_->Open();
     }
 
     // Completion notices arrive through the event loop.
-    qsizetype completions() {
+    qsizetype Completions() {
         QCoreApplication::processEvents();
         return completions_->count();
     }
@@ -52,26 +52,26 @@ class VirtualPlayerTest : public ::testing::Test {
 };
 
 TEST_F(VirtualPlayerTest, NaturalEndStopsAtTheLengthAndCompletesOnce) {
-    open(kMusic);
-    EXPECT_FALSE(player_->notify());
-    player_->play();
-    EXPECT_TRUE(player_->notify());
-    backend_->advance(4000);
-    EXPECT_EQ(player_->position(), 4000);
-    EXPECT_EQ(completions(), 0);
+    Open(kMusic);
+    EXPECT_FALSE(player_->Notify());
+    player_->Play();
+    EXPECT_TRUE(player_->Notify());
+    backend_->Advance(4000);
+    EXPECT_EQ(player_->Position(), 4000);
+    EXPECT_EQ(Completions(), 0);
 
-    backend_->advance(kMusicMs);
-    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
-    EXPECT_EQ(player_->position(), kMusicMs);
-    EXPECT_EQ(completions(), 1);
-    backend_->advance(1000);
-    EXPECT_EQ(player_->position(), kMusicMs);
-    EXPECT_EQ(completions(), 1);
+    backend_->Advance(kMusicMs);
+    EXPECT_EQ(player_->Mode(), MediaMode::Stopped);
+    EXPECT_EQ(player_->Position(), kMusicMs);
+    EXPECT_EQ(Completions(), 1);
+    backend_->Advance(1000);
+    EXPECT_EQ(player_->Position(), kMusicMs);
+    EXPECT_EQ(Completions(), 1);
 
     // Played again without a rewind: the end comes at once, as a fresh notice.
-    player_->play();
-    EXPECT_EQ(player_->position(), kMusicMs);
-    EXPECT_EQ(completions(), 2);
+    player_->Play();
+    EXPECT_EQ(player_->Position(), kMusicMs);
+    EXPECT_EQ(Completions(), 2);
 }
 
 enum class Command { Play, Pause, Rewind, Seek7000, SeekBeforeStart, SeekPastEnd, Close };
@@ -92,37 +92,37 @@ void PrintTo(const CommandCase& c, std::ostream* out) {
 class VirtualPlayerCommandTest : public VirtualPlayerTest,
                                  public ::testing::WithParamInterface<CommandCase> {
   protected:
-    void reach(MediaMode mode) {
+    void Reach(MediaMode mode) {
         if (mode == MediaMode::Closed) return;
-        open(kMusic);
-        player_->play();
-        backend_->advance(3000);
-        if (mode == MediaMode::Paused) player_->pause();
-        if (mode == MediaMode::Stopped) player_->seek(3000);
+        Open(kMusic);
+        player_->Play();
+        backend_->Advance(3000);
+        if (mode == MediaMode::Paused) player_->Pause();
+        if (mode == MediaMode::Stopped) player_->Seek(3000);
     }
 
-    void run(Command command) {
+    void Run(Command command) {
         switch (command) {
             case Command::Play:
-                player_->play();
+                player_->Play();
                 break;
             case Command::Pause:
-                player_->pause();
+                player_->Pause();
                 break;
             case Command::Rewind:
-                player_->rewind();
+                player_->Rewind();
                 break;
             case Command::Seek7000:
-                player_->seek(7000);
+                player_->Seek(7000);
                 break;
             case Command::SeekBeforeStart:
-                player_->seek(-50);
+                player_->Seek(-50);
                 break;
             case Command::SeekPastEnd:
-                player_->seek(kMusicMs + 5000);
+                player_->Seek(kMusicMs + 5000);
                 break;
             case Command::Close:
-                player_->close();
+                player_->Close();
                 break;
         }
     }
@@ -130,15 +130,15 @@ class VirtualPlayerCommandTest : public VirtualPlayerTest,
 
 TEST_P(VirtualPlayerCommandTest, LeavesTheModeAndPositionExpected) {
     const CommandCase& c = GetParam();
-    reach(c.before);
-    ASSERT_EQ(player_->mode(), c.before);
+    Reach(c.before);
+    ASSERT_EQ(player_->Mode(), c.before);
     for (const Command command : c.commands)
-        run(command);
-    EXPECT_EQ(player_->mode(), c.after);
-    EXPECT_EQ(player_->position(), c.position);
-    backend_->advance(1000);
-    EXPECT_EQ(player_->position(), c.positionLater);
-    EXPECT_EQ(completions(), 0);
+        Run(command);
+    EXPECT_EQ(player_->Mode(), c.after);
+    EXPECT_EQ(player_->Position(), c.position);
+    backend_->Advance(1000);
+    EXPECT_EQ(player_->Position(), c.positionLater);
+    EXPECT_EQ(Completions(), 0);
 }
 
 using C = Command;
@@ -184,82 +184,82 @@ INSTANTIATE_TEST_SUITE_P(
 // An end that was reached before the latest command is not reported: by then the router
 // would act on a file that has moved on.
 TEST_F(VirtualPlayerTest, EndOvertakenByACommandIsNotReported) {
-    open(kMusic);
-    player_->play();
-    backend_->advance(kMusicMs);  // the notice is on its way
-    player_->rewind();
-    player_->play();
-    EXPECT_EQ(completions(), 0);
-    backend_->advance(kMusicMs);
-    EXPECT_EQ(completions(), 1);
+    Open(kMusic);
+    player_->Play();
+    backend_->Advance(kMusicMs);  // the notice is on its way
+    player_->Rewind();
+    player_->Play();
+    EXPECT_EQ(Completions(), 0);
+    backend_->Advance(kMusicMs);
+    EXPECT_EQ(Completions(), 1);
 
-    player_->rewind();
-    player_->play();
-    backend_->advance(kMusicMs);
-    player_->setFileName(kClick);
-    player_->open();
-    EXPECT_EQ(completions(), 1);
+    player_->Rewind();
+    player_->Play();
+    backend_->Advance(kMusicMs);
+    player_->SetFileName(kClick);
+    player_->Open();
+    EXPECT_EQ(Completions(), 1);
 }
 
 // A pause that the user gives in the instant the file ends is no new command: the end
 // notice already on its way is still reported.
 TEST_F(VirtualPlayerTest, APauseThatRacesTheEndKeepsTheNotice) {
-    open(kMusic);
-    player_->play();
-    backend_->advance(kMusicMs);  // the notice is on its way
-    player_->pause();
-    EXPECT_EQ(completions(), 1);
-    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
+    Open(kMusic);
+    player_->Play();
+    backend_->Advance(kMusicMs);  // the notice is on its way
+    player_->Pause();
+    EXPECT_EQ(Completions(), 1);
+    EXPECT_EQ(player_->Mode(), MediaMode::Stopped);
 }
 
 // A file without samples ends the moment it plays; played again at each end it would keep
 // a loop spinning, so it plays once per open.
 TEST_F(VirtualPlayerTest, AFileOfLengthZeroPlaysOncePerOpen) {
     const QString empty = QStringLiteral("DATA\\EMPTY.WAV");
-    backend_->addFile(empty, 0);
-    open(empty);
-    player_->play();
-    EXPECT_EQ(completions(), 1);
-    player_->rewind();
-    player_->play();
-    EXPECT_EQ(completions(), 1);
-    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
-    open(empty);
-    player_->play();
-    EXPECT_EQ(completions(), 2);
+    backend_->AddFile(empty, 0);
+    Open(empty);
+    player_->Play();
+    EXPECT_EQ(Completions(), 1);
+    player_->Rewind();
+    player_->Play();
+    EXPECT_EQ(Completions(), 1);
+    EXPECT_EQ(player_->Mode(), MediaMode::Stopped);
+    Open(empty);
+    player_->Play();
+    EXPECT_EQ(Completions(), 2);
 }
 
 TEST_F(VirtualPlayerTest, OpenResolvesTheNameButKeepsItAsSet) {
     const QString asSet = QStringLiteral("data/menu/Mbgm.wav");
-    open(asSet);
-    EXPECT_EQ(player_->fileName(), asSet);
-    EXPECT_EQ(player_->length(), kMusicMs);
-    EXPECT_EQ(backend_->openFileName(), asSet);
+    Open(asSet);
+    EXPECT_EQ(player_->FileName(), asSet);
+    EXPECT_EQ(player_->Length(), kMusicMs);
+    EXPECT_EQ(backend_->OpenFileName(), asSet);
 }
 
 TEST_F(VirtualPlayerTest, OpeningAnotherFileStopsAtItsStart) {
-    open(kMusic);
-    player_->play();
-    backend_->advance(3000);
-    open(kClick);
-    EXPECT_EQ(player_->mode(), MediaMode::Stopped);
-    EXPECT_EQ(player_->position(), 0);
-    EXPECT_EQ(player_->length(), 400);
+    Open(kMusic);
+    player_->Play();
+    backend_->Advance(3000);
+    Open(kClick);
+    EXPECT_EQ(player_->Mode(), MediaMode::Stopped);
+    EXPECT_EQ(player_->Position(), 0);
+    EXPECT_EQ(player_->Length(), 400);
 }
 
 TEST_F(VirtualPlayerTest, FailedOpenLeavesThePlayerClosedWithAnErrorNamingTheFile) {
-    open(kMusic);
-    player_->play();
+    Open(kMusic);
+    player_->Play();
     for (const QString& name : {QStringLiteral("DATA\\MENU\\NONE.WAV"), QString()}) {
-        player_->setFileName(name);
+        player_->SetFileName(name);
         try {
-            player_->open();
+            player_->Open();
             ADD_FAILURE() << "no error for '" << name.toStdString() << "'";
         } catch (const MediaError& error) {
-            EXPECT_EQ(error.fileName(), name);
+            EXPECT_EQ(error.FileName(), name);
         }
-        EXPECT_EQ(player_->mode(), MediaMode::Closed);
-        EXPECT_EQ(player_->length(), 0);
+        EXPECT_EQ(player_->Mode(), MediaMode::Closed);
+        EXPECT_EQ(player_->Length(), 0);
     }
 }
 
@@ -278,12 +278,12 @@ class VirtualPlayerFilmTest : public VirtualPlayerTest,
 
 TEST_P(VirtualPlayerFilmTest, FilmAppearsInThePageAtTheDisplayRectangle) {
     QWidget page;
-    player_->setVideoWindow(&page);
-    open(kFilm);
-    player_->setDisplayRect(GetParam().requested);
-    EXPECT_EQ(player_->displayRect(), GetParam().requested);
-    player_->play();
-    MediaVideoWidget* film = player_->videoWidget();
+    player_->SetVideoWindow(&page);
+    Open(kFilm);
+    player_->SetDisplayRect(GetParam().requested);
+    EXPECT_EQ(player_->DisplayRect(), GetParam().requested);
+    player_->Play();
+    MediaVideoWidget* film = player_->VideoWidget();
     ASSERT_NE(film, nullptr);
     EXPECT_EQ(film->parentWidget(), &page);
     EXPECT_TRUE(film->isVisibleTo(&page));
@@ -301,29 +301,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VirtualPlayerTest, FilmWidgetFollowsTheOpenFileAndTheVideoWindow) {
     QWidget book;
     QWidget title;
-    player_->setVideoWindow(&book);
-    open(kFilm);
-    player_->setDisplayRect(QRect(30, 30, 90, 60));
-    MediaVideoWidget* film = player_->videoWidget();
+    player_->SetVideoWindow(&book);
+    Open(kFilm);
+    player_->SetDisplayRect(QRect(30, 30, 90, 60));
+    MediaVideoWidget* film = player_->VideoWidget();
     ASSERT_NE(film, nullptr);
 
     // A new open starts again from the film's own size at the page's corner.
-    open(kFilm);
-    EXPECT_EQ(player_->displayRect(), QRect(0, 0, 0, 0));
+    Open(kFilm);
+    EXPECT_EQ(player_->DisplayRect(), QRect(0, 0, 0, 0));
     EXPECT_EQ(film->geometry(), QRect(QPoint(0, 0), kFilmSize));
 
-    player_->setVideoWindow(&title);
+    player_->SetVideoWindow(&title);
     EXPECT_EQ(film->parentWidget(), &title);
     EXPECT_TRUE(film->isVisibleTo(&title));
 
     // A sound has no pictures: the film's rectangle goes away.
-    player_->setVideoWindow(&book);
-    open(kClick);
+    player_->SetVideoWindow(&book);
+    Open(kClick);
     EXPECT_TRUE(film->isHidden());
 
-    open(kFilm);
+    Open(kFilm);
     EXPECT_FALSE(film->isHidden());
-    player_->close();
+    player_->Close();
     EXPECT_TRUE(film->isHidden());
 }
 

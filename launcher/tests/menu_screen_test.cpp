@@ -79,8 +79,8 @@ TEST_F(MenuTest, ButtonsInTwoColumnsOnlyForItemsWithAType) {
     EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
     EXPECT_EQ(PixelOf(Page(TForm1::kPageMenu), {5, 5}), kBaseColour.rgb());
     EXPECT_EQ(PreviewPixel(), QColor(kDefaultPreview).rgb());
-    EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     EXPECT_TRUE(form.T[2]->isActive());
     EXPECT_EQ(form.T[2]->interval(), 100);
     EXPECT_TRUE(errors_.messages.isEmpty());
@@ -230,7 +230,7 @@ TEST_F(MenuTest, AButtonWhoseClickSoundIsMissingStaysAndAnswers) {
         EXPECT_EQ(PreviewPixel(),
                   QColor(c.button == std::string("MBt3") ? kPreviews[3] : kDefaultPreview).rgb());
 
-        clock_->addFile(Data(c.sound), c.length);
+        clock_->AddFile(Data(c.sound), c.length);
         Click(button);
         EXPECT_EQ(boxes.messages.size(), 1);
         if (c.button == std::string("MBt3")) {
@@ -260,15 +260,15 @@ TEST_F(MenuTest, AnEmptyMenuMusicPlaysOnceAndIsNotRestarted) {
     soundLengths_["MENU/MBGM.WAV"] = 0;
     TForm1& form = ShowMenu({1});
     int ends = 0;
-    QObject::connect(form.MP, &MediaPlayer::completed, [&ends] { ++ends; });
+    QObject::connect(form.MP, &MediaPlayer::Completed, [&ends] { ++ends; });
     form.ShowScreen(kScreenMenu);  // the music from its beginning again
     for (int pass = 0; pass < 5; ++pass) {
         QCoreApplication::processEvents();
         form.RunTimer(0);  // the watchdog repeats the router, which rewinds and plays
     }
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Stopped);
+    EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Stopped);
     EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
@@ -284,7 +284,7 @@ TEST_F(MenuTest, ChoosingAnItemClicksThenOpensItsScreenReadingItsFolderOnce) {
 
     TTechPanel* button = Panel("MBt3");
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(form.MP->fileName(), Data("MENU/MCLICK.WAV"));
+    EXPECT_EQ(form.MP->FileName(), Data("MENU/MCLICK.WAV"));
     EXPECT_TRUE(opened.isEmpty());
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(opened, QList<int>{3});
@@ -300,9 +300,9 @@ TEST_F(MenuTest, ChoosingAnItemClicksThenOpensItsScreenReadingItsFolderOnce) {
     EXPECT_EQ(form.CurrentScreen, kScreenBook);
     EXPECT_EQ(form.CurrentItem, 2);
     Advance(kMenuClickMs);
-    EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Position(), 0);
 }
 
 TEST_F(MenuTest, QuitFromTheMenuAnsweredNoResumesTheMusicAfterTheClick) {
@@ -318,15 +318,15 @@ TEST_F(MenuTest, QuitFromTheMenuAnsweredNoResumesTheMusicAfterTheClick) {
         Click(Panel("MExit"));
         EXPECT_EQ(answers.asked, QStringList{"終了しますか？"});
         EXPECT_EQ(form.isVisible(), c.stillShown);
-        EXPECT_EQ(form.MP->fileName(), form.ClickSoundPath);
-        EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+        EXPECT_EQ(form.MP->FileName(), form.ClickSoundPath);
+        EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
 
         Advance(kExitClickMs - 1);
-        EXPECT_EQ(form.MP->fileName(), form.ClickSoundPath);
+        EXPECT_EQ(form.MP->FileName(), form.ClickSoundPath);
         Advance(1);
-        EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
-        EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-        EXPECT_EQ(form.MP->position(), 0);
+        EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
+        EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+        EXPECT_EQ(form.MP->Position(), 0);
     }
 }
 

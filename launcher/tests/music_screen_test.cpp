@@ -90,7 +90,7 @@ class MusicTest : public ScreenTest {
                       std::optional<std::int64_t> trackMs = kTrackMs) {
         WriteMusicItem(timeline, durations);
         TForm1& form = ShowForm();
-        if (trackMs) clock_->addFile(Data("1/D.WAV"), *trackMs);
+        if (trackMs) clock_->AddFile(Data("1/D.WAV"), *trackMs);
         form.CurrentItem = 1;
         // As the menu's button handler does, inside the error boundary.
         RunGuarded([&] {
@@ -102,7 +102,7 @@ class MusicTest : public ScreenTest {
 
     // Plays on to `ms` and lets the slide tick look.
     void PlayTo(std::int64_t ms) {
-        Advance(ms - form_->MP->position());
+        Advance(ms - form_->MP->Position());
         form_->RunTimer(kMusicSlideTimer);
     }
 
@@ -161,8 +161,8 @@ TEST_F(MusicTest, OpensWithTheClockTheDefaultPictureAndTheMusicPlaying) {
     EXPECT_FALSE(Panel("P6a")->isVisible());
     EXPECT_EQ(Faces(), FacesOf(1, 3));
 
-    EXPECT_EQ(form.MP->fileName(), Data("1/D.WAV"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->FileName(), Data("1/D.WAV"));
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     const TJ_SlidPanel* bar = Bar();
     EXPECT_EQ(bar->geometry(), QRect(118, 391, 19, 19));
     EXPECT_EQ(bar->Origin(), 118);
@@ -254,12 +254,12 @@ TEST_F(MusicTest, SeekingWhilePlayingShowsThePreviewAtTheNextTick) {
     TForm1& form = OpenMusic();
     PlayTo(10000);
     PressThumb();
-    EXPECT_EQ(form.MP->mode(), MediaMode::Paused);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Paused);
     EXPECT_FALSE(form.T[kMusicSlideTimer]->isActive());
     EXPECT_EQ(Faces(), FacesOf(2, 3));
     ReleaseThumbAt(kLeftAt45s);
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
-    EXPECT_NEAR(form.MP->position(), 45000, 500);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
+    EXPECT_NEAR(form.MP->Position(), 45000, 500);
     EXPECT_EQ(Faces(), FacesOf(1, 3));
     EXPECT_TRUE(form.T[kMusicSlideTimer]->isActive());
     EXPECT_FALSE(PreviewOffered());
@@ -271,17 +271,17 @@ TEST_F(MusicTest, SeekingWhilePausedShowsThePreviewAtOnceAndStaysPaused) {
     TForm1& form = OpenMusic();
     PlayTo(10000);
     Click(Panel("DBtPPOff"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Paused);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Paused);
     EXPECT_EQ(Faces(), FacesOf(2, 4));
     PressThumb();
-    EXPECT_EQ(form.MP->mode(), MediaMode::Paused) << "no pause command, which would resume";
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Paused) << "no pause command, which would resume";
     ReleaseThumbAt(kLeftAt45s);
     EXPECT_TRUE(PreviewOffered());
-    EXPECT_NE(form.MP->mode(), MediaMode::Playing);
+    EXPECT_NE(form.MP->Mode(), MediaMode::Playing);
     EXPECT_EQ(Faces(), FacesOf(2, 4));
     // Play goes on from there, the preview still offered.
     Click(Panel("DBtPPOff"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     EXPECT_EQ(Faces(), FacesOf(1, 3));
     PlayTo(50000);
     EXPECT_TRUE(PreviewOffered());
@@ -304,8 +304,8 @@ TEST_F(MusicTest, StopRewindsToTheDefaultPicturePaused) {
     PlayTo(30100);
     ASSERT_TRUE(PreviewOffered());
     Click(Panel("DBtStop"));
-    EXPECT_EQ(form.MP->position(), 0);
-    EXPECT_NE(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Position(), 0);
+    EXPECT_NE(form.MP->Mode(), MediaMode::Playing);
     EXPECT_FALSE(PreviewOffered());
     EXPECT_FALSE(form.T[kMusicCaptionTimer]->isActive());
     EXPECT_EQ(Bar()->x(), 118);
@@ -318,12 +318,12 @@ TEST_F(MusicTest, PlayAfterTheEndStartsOverWithThePreviewsFromTheFirstLine) {
     PlayTo(30100);
     ASSERT_TRUE(PreviewOffered());
     Advance(kTrackMs);  // the end of the track, through the completion router
-    EXPECT_EQ(form.MP->position(), 0);
+    EXPECT_EQ(form.MP->Position(), 0);
     EXPECT_EQ(Faces(), FacesOf(2, 4));
     EXPECT_EQ(Bar()->x(), 118);
     EXPECT_FALSE(PreviewOffered()) << "the default picture, as after stop";
     Click(Panel("DBtPPOff"));
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     EXPECT_EQ(Faces(), FacesOf(1, 3));
     PlayTo(100);
     EXPECT_FALSE(PreviewOffered());
@@ -333,7 +333,7 @@ TEST_F(MusicTest, PlayAfterTheEndStartsOverWithThePreviewsFromTheFirstLine) {
 
 TEST_F(MusicTest, ATimelineWithoutDataLinesKeepsTheDefaultPicture) {
     TForm1& form = OpenMusic("// nothing to preview\r\n\r\n");
-    EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+    EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
     EXPECT_EQ(PagePixel({141, 76}), kDefaultThumbnail.rgb());
     EXPECT_EQ(PagePixel({298, 100}), DigitColour(0).rgb());
     for (const std::int64_t ms : {0, 30000, 100000}) {

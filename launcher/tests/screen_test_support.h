@@ -112,7 +112,7 @@ class ScreenTest : public ::testing::Test {
         auto backend = std::make_unique<VirtualMediaBackend>();
         clock_ = backend.get();
         for (const auto& [file, length] : soundLengths_)
-            clock_->addFile(Data(file), length);
+            clock_->AddFile(Data(file), length);
         form_ = std::make_unique<TForm1>(nullptr, std::move(backend));
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -121,7 +121,7 @@ class ScreenTest : public ::testing::Test {
 
     // Moves the virtual clock on and delivers the completion notice it may have raised.
     void Advance(std::int64_t ms) {
-        clock_->advance(ms);
+        clock_->Advance(ms);
         QCoreApplication::processEvents();
     }
 

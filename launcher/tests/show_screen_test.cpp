@@ -39,7 +39,7 @@ class ShowTest : public ScreenTest {
     TForm1& OpenShow(const QByteArray& lines, bool withSound = true) {
         WriteText("1/TYPEC.DAT", lines);
         TForm1& form = ShowForm();
-        if (withSound) clock_->addFile(Data("1/C.WAV"), kSoundMs);
+        if (withSound) clock_->AddFile(Data("1/C.WAV"), kSoundMs);
         form.ShowScreen(kScreenMenu);
         Click(Panel("MBt1"));
         return form;
@@ -47,7 +47,7 @@ class ShowTest : public ScreenTest {
 
     // Moves the sound to `position` and lets T3 tick once.
     void TickAt(std::int64_t position) {
-        Advance(position - form_->MP->position());
+        Advance(position - form_->MP->Position());
         form_->RunTimer(kShowSlideTimer);
     }
 

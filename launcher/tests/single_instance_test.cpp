@@ -51,7 +51,7 @@ TEST(SingleInstance, TheSecondClaimAsksTheFirstToComeToTheFront) {
     ASSERT_EQ(first->Claim(), SingleInstance::Outcome::Claimed);
     EXPECT_EQ(second.Claim(), SingleInstance::Outcome::AnotherCopyRuns);
 
-    QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
+    QSignalSpy activations(first.get(), &SingleInstance::ActivationRequested);
     second.ActivateRunningCopy();
     EXPECT_TRUE(activations.wait(10000));
     EXPECT_EQ(activations.count(), 1);
@@ -164,7 +164,7 @@ TEST_F(LauncherProcesses, TermAndIntEndACopyThatPlayedASoundAndFreeTheLock) {
     WriteFile(program.path(), "DATA/TITLE/TITLE.DAT", "0,1\r\n");
     MediaFileContent sound;
     sound.samples.assign(2205, 0);  // 100 ms; the logo's sound is missing
-    writeMediaFile(program.filePath("DATA/TITLE/TITLE.WAV"), sound);
+    WriteMediaFile(program.filePath("DATA/TITLE/TITLE.WAV"), sound);
 
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);

@@ -132,7 +132,7 @@ TEST_F(StarterTest, ModesOfTheDataLine) {
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
     // The launcher stays on its menu with its music.
     EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
-    EXPECT_EQ(form_->MP->fileName(), Data("MENU/MCLICK.WAV"));
+    EXPECT_EQ(form_->MP->FileName(), Data("MENU/MCLICK.WAV"));
     EXPECT_TRUE(form_->T[2]->isActive());
 }
 

@@ -97,7 +97,7 @@ TEST(TextFile, MissingFileRaisesErrorNamingIt) {
         TextFile::Read("/nonexistent-folder/TITLE\\TITLE.DAT");
         FAIL() << "no error";
     } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains("TITLE\\TITLE.DAT")) << error.what();
+        EXPECT_TRUE(error.Message().contains("TITLE\\TITLE.DAT")) << error.what();
     }
 }
 
@@ -204,8 +204,8 @@ TEST(Fields, BadNumberNamesTheTextFileAndLine) {
         fields.RestInt();
         FAIL() << "no error";
     } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains("DATA\\3\\TYPEC.DAT")) << error.what();
-        EXPECT_TRUE(error.message().contains("2")) << error.what();
+        EXPECT_TRUE(error.Message().contains("DATA\\3\\TYPEC.DAT")) << error.what();
+        EXPECT_TRUE(error.Message().contains("2")) << error.what();
     }
 }
 

@@ -90,10 +90,10 @@ TEST_F(TitleTest, SlidesStandStillWhileTheMusicIsNotPlaying) {
     Advance(100);
     form.RunTimer(1);
     Advance(3400);
-    form.MP->pause();
+    form.MP->Pause();
     form.RunTimer(1);
     EXPECT_EQ(ShownPicture(), 1);
-    form.MP->pause();  // resumes
+    form.MP->Pause();  // resumes
     form.RunTimer(1);
     EXPECT_EQ(ShownPicture(), 2);
 }
@@ -182,14 +182,14 @@ TEST_F(TitleTest, TitleThenLogoThenMenuByTheirSoundsOrAClick) {
         EXPECT_EQ(form.CurrentScreen, kScreenLogo);
         EXPECT_FALSE(form.T[1]->isActive());
         EXPECT_EQ(PixelOf(Page(TForm1::kPageTitle), {10, 10}), QColor(kLogoColour).rgb());
-        EXPECT_EQ(form.MP->fileName(), Data("TITLE/TITLE2.WAV"));
-        EXPECT_EQ(form.MP->mode(), MediaMode::Playing);
+        EXPECT_EQ(form.MP->FileName(), Data("TITLE/TITLE2.WAV"));
+        EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);
 
         leave(c.logo, kLogoMs);
         EXPECT_EQ(form.CurrentScreen, kScreenMenu);
         EXPECT_TRUE(Page(TForm1::kPageMenu)->isVisible());
         EXPECT_FALSE(Page(TForm1::kPageTitle)->isVisible());
-        EXPECT_EQ(form.MP->fileName(), Data("MENU/MBGM.WAV"));
+        EXPECT_EQ(form.MP->FileName(), Data("MENU/MBGM.WAV"));
         EXPECT_TRUE(errors_.messages.isEmpty());
     }
 }

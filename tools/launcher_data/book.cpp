@@ -18,7 +18,7 @@
 namespace tools::launcher_data {
 
 using miramu::MediaFileContent;
-using miramu::writeMediaFile;
+using miramu::WriteMediaFile;
 namespace {
 
 using tools::synth::FinishedPcm16;
@@ -221,7 +221,7 @@ void WriteFilm(const std::filesystem::path& path) {
     film.framesPerSecond = kFilmFramesPerSecond;
     film.samples = FilmSound();
     film.sampleRate = kSoundRate;
-    writeMediaFile(QString::fromStdString(path.string()), film);
+    WriteMediaFile(QString::fromStdString(path.string()), film);
 }
 
 }  // namespace

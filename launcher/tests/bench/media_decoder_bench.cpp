@@ -20,7 +20,7 @@ namespace {
 constexpr int kSoundSeconds = 10;
 
 // A ten-second tone in the given format, written once per run.
-QString toneFile(int sampleRate, int channels) {
+QString ToneFile(int sampleRate, int channels) {
     static QTemporaryDir dir;
     const QString path =
         dir.filePath(QStringLiteral("TONE_%1_%2.WAV").arg(sampleRate).arg(channels));
@@ -32,50 +32,50 @@ QString toneFile(int sampleRate, int channels) {
         const auto value = static_cast<std::int16_t>(8000 * std::sin(i * 0.05));
         content.samples.insert(content.samples.end(), channels, value);
     }
-    writeMediaFile(path, content);
+    WriteMediaFile(path, content);
     return path;
 }
 
-void openWav(benchmark::State& state) {
-    const std::string path = QFile::encodeName(toneFile(44100, 2)).toStdString();
+void OpenWav(benchmark::State& state) {
+    const std::string path = QFile::encodeName(ToneFile(44100, 2)).toStdString();
     for (auto _ : state) {
         MediaDecoder decoder(path);
-        benchmark::DoNotOptimize(decoder.lengthMs());
+        benchmark::DoNotOptimize(decoder.LengthMs());
     }
 }
-BENCHMARK(openWav)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenWav)->Unit(benchmark::kMicrosecond);
 
 // The player's whole open: the name resolved (its last part in another letter case, so
 // the folder is searched), the file opened.
-void openWavThroughThePlayer(benchmark::State& state) {
-    const QString path = toneFile(44100, 2);
+void OpenWavThroughThePlayer(benchmark::State& state) {
+    const QString path = ToneFile(44100, 2);
     MediaPlayer player(std::make_unique<RealMediaBackend>(RealMediaBackend::Sound::Silent));
-    player.setFileName(path.left(path.lastIndexOf('/') + 1) + "tone_44100_2.wav");
+    player.SetFileName(path.left(path.lastIndexOf('/') + 1) + "tone_44100_2.wav");
     for (auto _ : state) {
-        player.open();
-        benchmark::DoNotOptimize(player.length());
+        player.Open();
+        benchmark::DoNotOptimize(player.Length());
     }
 }
-BENCHMARK(openWavThroughThePlayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenWavThroughThePlayer)->Unit(benchmark::kMicrosecond);
 
 // Ten seconds of sound decoded into the device's format; the argument is the file's rate
 // (22050 Hz mono is resampled and spread to both channels, 44100 Hz stereo is copied).
-void decodeWav(benchmark::State& state) {
+void DecodeWav(benchmark::State& state) {
     const int rate = static_cast<int>(state.range(0));
-    const std::string path = QFile::encodeName(toneFile(rate, rate == 44100 ? 2 : 1)).toStdString();
+    const std::string path = QFile::encodeName(ToneFile(rate, rate == 44100 ? 2 : 1)).toStdString();
     for (auto _ : state) {
         MediaDecoder decoder(path);
-        decoder.enableAudio({44100, 2});
+        decoder.EnableAudio({44100, 2});
         MediaDecodedChunk chunk;
-        while (!decoder.atEnd()) {
-            decoder.decodeNext(chunk);
+        while (!decoder.AtEnd()) {
+            decoder.DecodeNext(chunk);
             chunk.samples.clear();
         }
     }
     state.counters["sound_s_per_s"] = benchmark::Counter(
         static_cast<double>(kSoundSeconds) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(decodeWav)->Arg(22050)->Arg(44100)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeWav)->Arg(22050)->Arg(44100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,10 +10,10 @@
 namespace miramu {
 
 namespace {
-void decodeToTheEnd(MediaDecoder& decoder) {
+void DecodeToTheEnd(MediaDecoder& decoder) {
     MediaDecodedChunk chunk;
-    while (!decoder.atEnd()) {
-        decoder.decodeNext(chunk);
+    while (!decoder.AtEnd()) {
+        decoder.DecodeNext(chunk);
         chunk.samples.clear();
         chunk.frames.clear();
     }
@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace miramu;
     try {
         MediaDecoder decoder(std::span<const std::uint8_t>(data, size));
-        decoder.enableAudio({44100, 2});
-        decodeToTheEnd(decoder);
-        decoder.seek(decoder.lengthMs() / 2);
-        decodeToTheEnd(decoder);
+        decoder.EnableAudio({44100, 2});
+        DecodeToTheEnd(decoder);
+        decoder.Seek(decoder.LengthMs() / 2);
+        DecodeToTheEnd(decoder);
     } catch (const std::runtime_error&) {
         // An input that is not a playable file is refused at open: the expected outcome.
     }
