@@ -12,6 +12,7 @@
 namespace tools::game_data {
 
 namespace sheet = zorban::sheet;
+
 namespace {
 
 constexpr int kBigDigitHeight = 20;

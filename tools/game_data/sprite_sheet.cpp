@@ -16,6 +16,7 @@
 namespace tools::game_data {
 
 namespace sheet = zorban::sheet;
+
 namespace {
 
 constexpr int kSheetWidth = 100;

@@ -16,11 +16,10 @@
 #include "sounds.h"
 
 namespace tools::launcher_data {
+namespace {
 
 using miramu::MediaFileContent;
 using miramu::WriteMediaFile;
-namespace {
-
 using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
 using tools::synth::PlayNotes;
