@@ -14,6 +14,7 @@ namespace zorban::platform {
 namespace {
 
 KeyBindings bindings = DefaultKeyBindings();
+InputBinding pauseBinding = DefaultPauseBinding();
 KeyboardDevice fakeKeyboard;
 
 KeyCode ByPosition(SDL_Scancode code) {
@@ -103,6 +104,24 @@ KeyBindings DefaultKeyBindings() {
 
 void SetKeyBindings(const KeyBindings& newBindings) {
     bindings = newBindings;
+}
+
+InputBinding DefaultPauseBinding() {
+    return InputBinding{{SDLK_p, ByPosition(SDL_SCANCODE_PAUSE)}, 0};
+}
+
+void SetPauseBinding(const InputBinding& binding) {
+    pauseBinding = binding;
+}
+
+bool IsPauseKey(KeyCode byLayout, KeyCode byPosition) {
+    for (const KeyCode key : pauseBinding.keys)
+        if (key == byLayout || key == byPosition) return true;
+    return false;
+}
+
+bool IsPausePadButton(int button) {
+    return button >= 1 && button <= 32 && (pauseBinding.padButtons & (1u << (button - 1))) != 0;
 }
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
