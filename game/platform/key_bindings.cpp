@@ -185,4 +185,23 @@ void QueueFakeKeyPress(std::string_view name) {
     SDL_PushEvent(&event);
 }
 
+// No device has instance -1, so the fake buttons belong to no known pad.
+void QueueFakePadStartPress() {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = -1;
+    event.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    event.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+}
+
+void QueueFakeJoystickButtonPress(int button) {
+    SDL_Event event{};
+    event.type = SDL_JOYBUTTONDOWN;
+    event.jbutton.which = -1;
+    event.jbutton.button = static_cast<Uint8>(button - 1);
+    event.jbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace zorban::platform

@@ -58,5 +58,9 @@ using KeyboardDevice = std::function<bool(KeyCode key)>;
 void SetFakeKeyboard(KeyboardDevice device);
 // Test hook: a press and release of the key named `name`, queued as the window delivers them.
 void QueueFakeKeyPress(std::string_view name);
+// Test hooks: a pad's button going down, queued as the window delivers it: the Start button
+// of a known pad, or button `button` (from 1) of a joystick of no known layout.
+void QueueFakePadStartPress();
+void QueueFakeJoystickButtonPress(int button);
 
 }  // namespace zorban::platform
