@@ -98,17 +98,18 @@ TEST(GamePauseTest, ARecordingWithPausesReplaysToTheSameState) {
     int zQueries = 0;
     bool pausing = false;
     std::thread resumer;
-    std::atomic<int> pauses = 0, ticksWhilePaused = 0;
+    std::atomic<int> pauses = 0, ticksWhilePaused = 0, lastResumeTick = 0;
     auto pauseAt = [&](int tick) {
         if (!pausing || playTicks != tick) return;
         if (resumer.joinable()) resumer.join();
         platform::QueueFakeKeyPress("P");
         resumer = std::thread([&] {
             // The frame that saw P ends; then the loop must stand still until P comes again.
-            platform::SleepMs(50);
+            platform::SleepMs(200);
             const int before = playTicks;
             platform::SleepMs(100);
-            ticksWhilePaused += playTicks - before;
+            lastResumeTick = playTicks.load();
+            ticksWhilePaused += lastResumeTick - before;
             ++pauses;
             platform::QueueFakeKeyPress("P");
         });
@@ -157,6 +158,7 @@ TEST(GamePauseTest, ARecordingWithPausesReplaysToTheSameState) {
     const std::string paused = run("paused", true, false);
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(ticksWhilePaused, 0) << "a frame ran while the game was paused";
+    EXPECT_GT(playTicks, lastResumeTick) << "the game ran to its end without waiting";
     const std::string replayed = run("replayed", false, true);
     platform::SetFakeKeyboard(nullptr);
 
