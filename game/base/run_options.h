@@ -28,6 +28,10 @@ struct RunOptions {
     std::vector<ShotRequest> shots;  // save the back buffer after these frames
     std::string stateFile;           // write the play state here at exit
     std::string root;                // program folder and working folder
+
+    // Percent, 0 to 100; unset: the settings file's, else 100.
+    std::optional<int> musicVolume;
+    std::optional<int> effectsVolume;  // every sound but the music
 };
 
 RunOptions& Options();

@@ -34,9 +34,16 @@ struct SoundEntry {
     std::array<int, kMaxCopies> channels = NoChannels();  // the mixer channel of each copy
     std::unique_ptr<platform::AudioClip> clip;            // the samples every copy plays
     std::string name;
+    bool music = false;
 };
 
 std::array<SoundEntry, kSoundCount> sounds;
+int musicVolume = 100, effectsVolume = 100;
+
+void ApplyVolume(const SoundEntry& sound) {
+    for (int copy = 0; copy < sound.copies; ++copy)
+        platform::SetChannelVolume(sound.channels[copy], sound.music ? musicVolume : effectsVolume);
+}
 
 SoundEntry* LoadedSound(int slot) {
     if (soundEnabled == 0 || slot < 0 || slot >= kSoundCount) return nullptr;
@@ -98,6 +105,7 @@ void ResetTable() {
         sound.nextCopy = 0;
         sound.clip.reset();
         sound.name.clear();
+        sound.music = false;
     }
 }
 
@@ -119,6 +127,7 @@ int LoadObject(const std::string& name, int copies) {
     sound.nextCopy = 0;
     sound.clip = std::move(clip);
     sound.loaded = 1;
+    ApplyVolume(sound);
 
     // The sound stays loaded even so; callers get 0 and play whatever slot 0 holds.
     if (name.size() > kMaxNameLength)
@@ -156,6 +165,25 @@ void Release() {
 
 void SetAudible(bool audible) {
     platform::SetAudible(audible);
+}
+
+void SetPaused(bool paused) {
+    if (soundEnabled == 1) platform::PauseChannels(paused);
+}
+
+void SetVolumes(int musicPercent, int effectsPercent) {
+    musicVolume = musicPercent;
+    effectsVolume = effectsPercent;
+    for (const SoundEntry& sound : sounds)
+        if (sound.loaded) ApplyVolume(sound);
+}
+
+void MarkAsMusic(const std::string& name) {
+    for (SoundEntry& sound : sounds) {
+        if (!sound.loaded || sound.name != name) continue;
+        sound.music = true;
+        ApplyVolume(sound);
+    }
 }
 
 bool CopyPlaying(int slot, int copy) {

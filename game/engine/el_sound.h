@@ -23,6 +23,15 @@ void Release();
 // Sounds keep playing but are silent while the game is not the active application.
 void SetAudible(bool audible);
 
+// Every sound stops where it is while play is paused, and goes on from there.
+void SetPaused(bool paused);
+
+// Loudness in percent (0 to 100, full by default) of the music and of every other sound;
+// kept across Init. The sound loaded under `name` is music until the table is reset (a
+// failed load's 0 is no slot of its own, so the sound is found by its name).
+void SetVolumes(int musicPercent, int effectsPercent);
+void MarkAsMusic(const std::string& name);
+
 // The copy is playing now (once or looping).
 bool CopyPlaying(int slot, int copy);
 

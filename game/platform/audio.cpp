@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "platform/sdl_handles.h"
 
 namespace zorban::platform {
@@ -46,6 +48,8 @@ uint64_t ConvertedBytes(const PcmFormat& from, uint64_t frames, const MixFormat&
         from.samplesPerSecond;
     return toFrames * static_cast<uint64_t>(to.channels) * SDL_AUDIO_BITSIZE(to.sampleFormat) / 8;
 }
+
+static_assert(kMixerFullVolume == MIX_MAX_VOLUME);
 
 void ApplyVolume() {
     Mix_MasterVolume(device.audible ? MIX_MAX_VOLUME : 0);
@@ -154,6 +158,31 @@ bool ChannelPlaying(int channel) {
 void SetAudible(bool audible) {
     device.audible = audible;
     if (device.open) ApplyVolume();
+}
+
+// Mended: play can be paused, its sounds with it.
+void PauseChannels(bool paused) {
+    if (!device.open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+bool ChannelPaused(int channel) {
+    if (!device.open || channel < 0 || channel >= device.channelsUsed) return false;
+    return Mix_Paused(channel) != 0;
+}
+
+// Mended: music and effects have volumes of their own.
+void SetChannelVolume(int channel, int percent) {
+    if (!device.open || channel < 0 || channel >= device.channelsUsed) return;
+    Mix_Volume(channel, std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100);
+}
+
+int MixerVolume(int channel) {
+    if (!device.open || channel < 0 || channel >= device.channelsUsed) return -1;
+    return Mix_Volume(channel, -1);
 }
 
 }  // namespace zorban::platform

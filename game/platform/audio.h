@@ -67,4 +67,14 @@ bool ChannelPlaying(int channel);
 // Every channel keeps playing, heard or not.
 void SetAudible(bool audible);
 
+// Every channel stops where it is, and goes on from there.
+void PauseChannels(bool paused);
+bool ChannelPaused(int channel);
+
+// The channel's loudness, 0 to 100 percent of the mixer's full volume.
+void SetChannelVolume(int channel, int percent);
+// The mixer's own volume of the channel, 0 to kMixerFullVolume; -1 for no channel.
+int MixerVolume(int channel);
+constexpr int kMixerFullVolume = 128;
+
 }  // namespace zorban::platform

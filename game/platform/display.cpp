@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/sdl_handles.h"
 #include "platform/surface.h"
@@ -205,8 +206,71 @@ int ShownScale() {
     return std::max(1, static_cast<int>(std::min(scaleX, scaleY)));
 }
 
+namespace {
+
+// The window's title, and a notice shown after it for a while.
+struct TitleNotice {
+    std::string title;
+    std::string notice;
+    SDL_TimerID timer = 0;
+    Uint32 eventType = 0;
+    Sint32 shown = 0;  // numbers the notices, so that a replaced one's timer ends nothing
+};
+
+TitleNotice titleNotice;
+
+void ShowTitle() {
+    if (display.window == nullptr) return;
+    const std::string shown = titleNotice.notice.empty()
+                                  ? titleNotice.title
+                                  : titleNotice.title + " - " + titleNotice.notice;
+    SDL_SetWindowTitle(display.window, shown.c_str());
+}
+
+// On SDL's timer thread: the notice ends on the game's thread, through the event queue.
+Uint32 PostNoticeOver(Uint32, void* shown) {
+    SDL_Event event{};
+    event.type = titleNotice.eventType;
+    event.user.code = static_cast<Sint32>(reinterpret_cast<intptr_t>(shown));
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+}  // namespace
+
 void SetDisplayTitle(const std::string& title) {
-    if (display.window != nullptr) SDL_SetWindowTitle(display.window, title.c_str());
+    titleNotice.title = title;
+    ShowTitle();
+}
+
+// Mended: the window's title shows a notice (the volume a key set) for a short while.
+void ShowTitleNotice(const std::string& notice, uint32_t milliseconds) {
+    if (titleNotice.title.empty() && display.window != nullptr)
+        titleNotice.title = SDL_GetWindowTitle(display.window);
+    if (titleNotice.eventType == 0) titleNotice.eventType = SDL_RegisterEvents(1);
+    if (titleNotice.timer != 0) SDL_RemoveTimer(titleNotice.timer);
+    titleNotice.notice = notice;
+    ++titleNotice.shown;
+    titleNotice.timer =
+        titleNotice.eventType == static_cast<Uint32>(-1)
+            ? 0
+            : SDL_AddTimer(milliseconds, PostNoticeOver,
+                           reinterpret_cast<void*>(static_cast<intptr_t>(titleNotice.shown)));
+    ShowTitle();
+}
+
+std::string TitleNoticeShown() {
+    return titleNotice.notice;
+}
+
+bool EndsTitleNotice(const SDL_Event& event) {
+    if (titleNotice.eventType == 0 || event.type != titleNotice.eventType) return false;
+    if (event.user.code == titleNotice.shown) {
+        titleNotice.timer = 0;
+        titleNotice.notice.clear();
+        ShowTitle();
+    }
+    return true;
 }
 
 }  // namespace zorban::platform

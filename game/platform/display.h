@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The game's window: the 320 x 240 picture shown on a desktop-sized full-screen window
@@ -46,5 +47,9 @@ int WindowScale();
 // The whole multiple of the picture it is shown at now (1 without a window).
 int ShownScale();
 void SetDisplayTitle(const std::string& title);
+// Shows `notice` after the title for `milliseconds`; a later notice replaces it.
+void ShowTitleNotice(const std::string& notice, uint32_t milliseconds);
+// The notice shown now; empty when none is.
+std::string TitleNoticeShown();
 
 }  // namespace zorban::platform

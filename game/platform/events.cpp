@@ -3,15 +3,19 @@
 #include <SDL.h>
 
 #include "platform/display.h"
+#include "platform/key_bindings.h"
+#include "platform/sdl_handles.h"
 
 namespace zorban::platform {
 
 namespace {
 
-// Mended: Alt+Enter and F11 switch full screen, F12 takes a screenshot and Space pauses a
-// replay; a held key's repeats do nothing.
+// Mended: Alt+Enter and F11 switch full screen, F12 takes a screenshot, Space pauses a
+// replay, P and Pause pause play, - and + step the volume; a held key's repeats do nothing.
 Command CommandOfKey(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) return Command::None;
+    if (IsPauseKey(key.keysym.sym, SDL_SCANCODE_TO_KEYCODE(key.keysym.scancode)))
+        return Command::PauseGame;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     switch (key.keysym.sym) {
         case SDLK_RETURN:
@@ -23,13 +27,40 @@ Command CommandOfKey(const SDL_KeyboardEvent& key) {
             return Command::Screenshot;
         case SDLK_SPACE:
             return Command::PauseReplay;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Command::VolumeDown;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // + without Shift on many layouts
+        case SDLK_KP_PLUS:
+            return Command::VolumeUp;
         default:
             return Command::None;
     }
 }
 
+// Mended: a known pad's Start button pauses play, as do the pad buttons bound to the pause
+// (numbered as the game's inputs count them).
+Command CommandOfPadButton(const SDL_Event& sdl) {
+    if (sdl.type == SDL_CONTROLLERBUTTONDOWN) {
+        const SDL_GameControllerButton button =
+            static_cast<SDL_GameControllerButton>(sdl.cbutton.button);
+        if (button == SDL_CONTROLLER_BUTTON_START) return Command::PauseGame;
+        const SDL_GameControllerButton numbered[] = {
+            SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+            SDL_CONTROLLER_BUTTON_Y};
+        for (int b = 0; b < 4; ++b)
+            if (button == numbered[b] && IsPausePadButton(b + 1)) return Command::PauseGame;
+        return Command::None;
+    }
+    // A known pad's raw buttons are numbered differently: its controller events count.
+    if (SDL_GameControllerFromInstanceID(sdl.jbutton.which) != nullptr) return Command::None;
+    return IsPausePadButton(sdl.jbutton.button + 1) ? Command::PauseGame : Command::None;
+}
+
 Event Translate(const SDL_Event& sdl) {
     Event event;
+    if (EndsTitleNotice(sdl)) return event;
     switch (sdl.type) {
         case SDL_QUIT:
             event.kind = EventKind::CloseRequest;
@@ -37,6 +68,11 @@ Event Translate(const SDL_Event& sdl) {
         case SDL_KEYDOWN:
             if (sdl.key.keysym.sym == SDLK_ESCAPE) event.kind = EventKind::EscapeDown;
             event.command = CommandOfKey(sdl.key);
+            if (event.command != Command::None) event.kind = EventKind::Command;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_JOYBUTTONDOWN:
+            event.command = CommandOfPadButton(sdl);
             if (event.command != Command::None) event.kind = EventKind::Command;
             break;
         case SDL_RENDER_TARGETS_RESET:

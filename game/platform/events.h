@@ -20,6 +20,9 @@ enum class Command {
     ToggleFullscreen,  // Alt+Enter or F11
     Screenshot,        // F12
     PauseReplay,       // Space
+    PauseGame,         // P, Pause, a pad's Start button, or what the settings bind
+    VolumeDown,        // -
+    VolumeUp,          // +
 };
 
 struct Event {

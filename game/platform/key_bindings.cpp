@@ -14,6 +14,7 @@ namespace zorban::platform {
 namespace {
 
 KeyBindings bindings = DefaultKeyBindings();
+InputBinding pauseBinding = DefaultPauseBinding();
 KeyboardDevice fakeKeyboard;
 
 KeyCode ByPosition(SDL_Scancode code) {
@@ -105,6 +106,24 @@ void SetKeyBindings(const KeyBindings& newBindings) {
     bindings = newBindings;
 }
 
+InputBinding DefaultPauseBinding() {
+    return InputBinding{{SDLK_p, ByPosition(SDL_SCANCODE_PAUSE)}, 0};
+}
+
+void SetPauseBinding(const InputBinding& binding) {
+    pauseBinding = binding;
+}
+
+bool IsPauseKey(KeyCode byLayout, KeyCode byPosition) {
+    for (const KeyCode key : pauseBinding.keys)
+        if (key == byLayout || key == byPosition) return true;
+    return false;
+}
+
+bool IsPausePadButton(int button) {
+    return button >= 1 && button <= 32 && (pauseBinding.padButtons & (1u << (button - 1))) != 0;
+}
+
 std::optional<KeyCode> KeyFromName(std::string_view name) {
     if (name.empty()) return std::nullopt;
     std::string lower(name);
@@ -163,6 +182,25 @@ void QueueFakeKeyPress(std::string_view name) {
     SDL_PushEvent(&event);
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+// No device has instance -1, so the fake buttons belong to no known pad.
+void QueueFakePadStartPress() {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = -1;
+    event.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    event.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+}
+
+void QueueFakeJoystickButtonPress(int button) {
+    SDL_Event event{};
+    event.type = SDL_JOYBUTTONDOWN;
+    event.jbutton.which = -1;
+    event.jbutton.button = static_cast<Uint8>(button - 1);
+    event.jbutton.state = SDL_PRESSED;
     SDL_PushEvent(&event);
 }
 

@@ -30,6 +30,15 @@ using KeyBindings = std::array<InputBinding, kGameInputCount>;
 KeyBindings DefaultKeyBindings();
 void SetKeyBindings(const KeyBindings& bindings);
 
+// The keys and pad buttons that pause play, which is no input of the game: P and Pause.
+// A known pad's Start button pauses as well, whatever is bound.
+InputBinding DefaultPauseBinding();
+void SetPauseBinding(const InputBinding& binding);
+// The key of a key event (by the layout and by position) or the pad's button (numbered
+// as the bindings count them) is bound to the pause.
+bool IsPauseKey(KeyCode byLayout, KeyCode byPosition);
+bool IsPausePadButton(int button);
+
 // A key by its name ("W", "Left Shift", "Keypad 5", "Return"; "Enter" and "Num5" as in
 // recordings), case-insensitive; nullopt for a name no keyboard has.
 std::optional<KeyCode> KeyFromName(std::string_view name);
@@ -49,5 +58,9 @@ using KeyboardDevice = std::function<bool(KeyCode key)>;
 void SetFakeKeyboard(KeyboardDevice device);
 // Test hook: a press and release of the key named `name`, queued as the window delivers them.
 void QueueFakeKeyPress(std::string_view name);
+// Test hooks: a pad's button going down, queued as the window delivers it: the Start button
+// of a known pad, or button `button` (from 1) of a joystick of no known layout.
+void QueueFakePadStartPress();
+void QueueFakeJoystickButtonPress(int button);
 
 }  // namespace zorban::platform

@@ -38,6 +38,9 @@ std::string UsageText() {
            "  --shot N=FILE.bmp   save the picture after frame N (repeatable)\n"
            "  --state FILE        write the play state to FILE at exit\n"
            "  --root DIR          use DIR as the program and working folder\n"
+           "  --volume N          music and effects at N percent (0 to 100)\n"
+           "  --music-volume N    the music at N percent, whatever --volume says\n"
+           "  --effects-volume N  every other sound at N percent, whatever --volume says\n"
            "  --version           the version of the game\n"
            "  --help              this text\n";
 }
@@ -45,6 +48,7 @@ std::string UsageText() {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineResult result;
     RunOptions& options = result.options;
+    std::optional<int> volume;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> inlineValue;
@@ -103,6 +107,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                    : std::nullopt;
             if (!frame || equals + 1 >= text->size()) return fail("--shot needs N=FILE.bmp");
             options.shots.push_back({*frame, Absolute(text->substr(equals + 1))});
+        } else if (name == "--volume" || name == "--music-volume" || name == "--effects-volume") {
+            const auto text = value();
+            const auto percent = text ? ParseNumber<int>(*text, 0, 100) : std::nullopt;
+            if (!percent) return fail(name + " needs a volume from 0 to 100");
+            if (name == "--volume") volume = percent;
+            if (name == "--music-volume") options.musicVolume = percent;
+            if (name == "--effects-volume") options.effectsVolume = percent;
         } else if (name == "--replay" || name == "--record" || name == "--state" ||
                    name == "--root") {
             const auto text = value();
@@ -116,6 +127,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail("unknown switch \"" + arguments[i] + "\"");
         }
     }
+    // Mended: the volume switches; the one of music or effects wins over --volume.
+    if (!options.musicVolume) options.musicVolume = volume;
+    if (!options.effectsVolume) options.effectsVolume = volume;
     if (!options.replayFile.empty() && !options.recordFile.empty() &&
         options.replayFile == options.recordFile)
         result.error = "--record would overwrite the replay being played";

@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "shell/game_pause.h"
 #include "shell/main_loop.h"
 #include "shell/replay.h"
 #include "shell/replay_controls.h"
@@ -86,6 +87,7 @@ class FrameSwitches {
     void TogglePause() {
         if (controls_) controls_->TogglePause();
     }
+    bool Replaying() const { return controls_ != nullptr; }
 
   private:
     MainLoop::FrameAction BeforeFrame(uint64_t frame) {
@@ -220,7 +222,9 @@ int RunGame(const RunOptions& options) {
         platform::ShutdownPlatform();
         return 1;
     }
+    windowCommands.ApplyVolumes(Options());
 
+    GamePause pause;
     MainLoop::Services services;
     services.events = &platform::WindowEvents();
     services.ticks = platform::Ticks;
@@ -231,9 +235,18 @@ int RunGame(const RunOptions& options) {
         elSound::Release();
     };
     services.destroyWindow = platform::CloseDisplay;
-    services.activationChanged = elSound::SetAudible;
+    services.activationChanged = [&pause](bool active) {
+        elSound::SetAudible(active);
+        if (active) pause.Reshow();
+    };
+    services.paused = [&pause] { return pause.Paused(); };
     services.command = [&](platform::Command command) {
-        if (command == platform::Command::PauseReplay) switches.TogglePause();
+        // A replay's inputs are recorded: the pause of play holds the replay instead.
+        if (command == platform::Command::PauseReplay ||
+            (command == platform::Command::PauseGame && switches.Replaying()))
+            switches.TogglePause();
+        else if (command == platform::Command::PauseGame)
+            pause.Toggle();
         windowCommands.Handle(command);
     };
     MainLoop loop(services);

@@ -33,7 +33,7 @@ int MainLoop::Run() {
             Dispatch(event);
             continue;
         }
-        if (appActive == 0) {
+        if (appActive == 0 || (services_.paused && services_.paused())) {
             services_.events->Wait();
             continue;
         }

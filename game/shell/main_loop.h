@@ -11,7 +11,7 @@ namespace zorban {
 
 // The game's main loop and its window procedure. Each pass handles one waiting event or,
 // when none waits and the game is active, measures the pass and runs one scene frame.
-// While inactive the loop blocks in the event source and game time stands still.
+// While inactive or paused the loop blocks in the event source and game time stands still.
 //
 // Everything the loop touches comes in through `Services`, so that tests drive it with a
 // fake clock and fake events.
@@ -25,6 +25,8 @@ class MainLoop {
         std::function<void()> destroyWindow;
         std::function<void(bool active)> activationChanged;
         std::function<void(platform::Command command)> command;  // the port's own keys
+        // True while the player holds the game paused: the loop waits as while inactive.
+        std::function<bool()> paused;
     };
 
     // Optional per-frame hooks of the test and replay switches.

@@ -22,7 +22,7 @@ constexpr int kMaxPadButton = 32;
 constexpr std::array<std::string_view, platform::kGameInputCount> kInputNames = {
     "up", "down", "left", "right", "slow", "laser", "bomb", "start", "skip"};
 
-enum class Section { None, Display, Keys, Unknown };
+enum class Section { None, Display, Keys, Sound, Unknown };
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -68,6 +68,7 @@ std::optional<Section> SectionOf(std::string_view line) {
     const std::string name = Lower(Trim(line.substr(1, line.size() - 2)));
     if (name == "display") return Section::Display;
     if (name == "keys") return Section::Keys;
+    if (name == "sound") return Section::Sound;
     return Section::Unknown;
 }
 
@@ -120,8 +121,10 @@ class SettingsParser {
                 return ParseDisplay(name, value);
             case Section::Keys:
                 return ParseKeys(name, value);
+            case Section::Sound:
+                return ParseSound(name, value);
             case Section::None:
-                return Warn("\"" + name + "\" is outside [display] and [keys]");
+                return Warn("\"" + name + "\" is outside [display], [keys] and [sound]");
             case Section::Unknown:
                 return;
         }
@@ -146,14 +149,25 @@ class SettingsParser {
     }
 
     void ParseKeys(const std::string& name, std::string_view value) {
+        if (name == "pause") {
+            if (auto binding = ParseBinding(name, value)) reading_.settings.pause = *binding;
+            return;
+        }
         int input = 0;
         while (input < platform::kGameInputCount && kInputNames[input] != name)
             ++input;
         if (input == platform::kGameInputCount) {
             Warn("unknown input \"" + name +
-                 "\" (up, down, left, right, slow, laser, bomb, start, skip)");
+                 "\" (up, down, left, right, slow, laser, bomb, start, skip, pause)");
             return;
         }
+        if (auto binding = ParseBinding(name, value))
+            reading_.settings.keys[input] = std::move(*binding);
+    }
+
+    // Key names and pad buttons, separated by commas; nullopt after a warning.
+    std::optional<platform::InputBinding> ParseBinding(const std::string& name,
+                                                       std::string_view value) {
         platform::InputBinding binding;
         size_t start = 0;
         while (start <= value.size()) {
@@ -168,10 +182,25 @@ class SettingsParser {
             } else {
                 Warn("unknown key name \"" + std::string(entry) + "\"; " + name +
                      " keeps its default keys");
-                return;
+                return std::nullopt;
             }
         }
-        reading_.settings.keys[input] = std::move(binding);
+        return binding;
+    }
+
+    // Mended: music and effects volumes.
+    void ParseSound(const std::string& name, std::string_view value) {
+        Settings& settings = reading_.settings;
+        std::optional<int>* volume = name == "music-volume"     ? &settings.musicVolume
+                                     : name == "effects-volume" ? &settings.effectsVolume
+                                                                : nullptr;
+        if (volume == nullptr) {
+            Warn("unknown sound setting \"" + name + "\" (music-volume, effects-volume)");
+        } else if (const auto percent = ParseInt(value, 0, 100)) {
+            *volume = percent;
+        } else {
+            Warn(name + " is a whole number from 0 to 100, not \"" + std::string(value) + "\"");
+        }
     }
 
     std::string fileName_;

@@ -17,16 +17,24 @@ namespace zorban {
 //   [keys]
 //   up = Up, W
 //   slow = Z, Left Shift, Pad1
+//   pause = P, Pause
+//
+//   [sound]
+//   music-volume = 80
+//   effects-volume = 100
 //
 // `fullscreen` is yes or no, `scale` the window's size in multiples of 320 x 240 (1 to 16).
-// The inputs are up, down, left, right, slow, laser, bomb, start and skip; each takes key
-// names and pad buttons (Pad1 to Pad32), and one not listed keeps its default keys. A line
+// The inputs are up, down, left, right, slow, laser, bomb, start and skip, and the pause;
+// each takes key names and pad buttons (Pad1 to Pad32), and one not listed keeps its
+// default keys. The volumes are percent, 0 to 100 (100 when not given). A line
 // whose first character is '#' or ';' is a comment. A wrong line gives a warning naming
 // the file and line and is ignored: an input keeps its default keys then.
 struct Settings {
     std::optional<bool> fullscreen;
     std::optional<int> scale;
     platform::KeyBindings keys = platform::DefaultKeyBindings();
+    platform::InputBinding pause = platform::DefaultPauseBinding();
+    std::optional<int> musicVolume, effectsVolume;
 };
 
 struct SettingsReading {

@@ -36,6 +36,13 @@ int32_t LoadSound(const char* name) {
     return elSound::LoadObject(name, 1);
 }
 
+// Mended: the music has a volume of its own.
+int32_t LoadMusic(const char* name) {
+    const int32_t slot = LoadSound(name);
+    elSound::MarkAsMusic(name);
+    return slot;
+}
+
 }  // namespace
 
 bool StartUp() {
@@ -47,10 +54,10 @@ bool StartUp() {
     hitSnd = LoadSound("./data/hit.wav");
     bombSnd = LoadSound("./data/bomb.wav");
     h2dSnd = LoadSound("./data/h2d.wav");
-    loopSnd = LoadSound("./data/loop.wav");
+    loopSnd = LoadMusic("./data/loop.wav");
     h3dSnd = LoadSound("./data/h3d.wav");
     xSnd = LoadSound("./data/x.wav");
-    musicSnd = LoadSound("./data/music.wav");
+    musicSnd = LoadMusic("./data/music.wav");
     lazerSnd = LoadSound("./data/lazer.wav");
     stagePictureObj = elDraw::LoadObject("./data/stage1.bmp");
     spriteSheetObj = elDraw::LoadObject("./data/chips2.bmp");

@@ -1,8 +1,10 @@
 #include "shell/window_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/el_draw.h"
+#include "engine/el_sound.h"
 #include "platform/display.h"
 #include "platform/key_bindings.h"
 #include "platform/surface.h"
@@ -21,9 +23,18 @@ void WindowCommands::ApplySettings(RunOptions& options) {
             options.windowed = !*reading.settings.fullscreen;
         if (!options.scaleChosen && reading.settings.scale)
             options.windowScale = *reading.settings.scale;
+        if (!options.musicVolume) options.musicVolume = reading.settings.musicVolume;
+        if (!options.effectsVolume) options.effectsVolume = reading.settings.effectsVolume;
         platform::SetKeyBindings(reading.settings.keys);
+        platform::SetPauseBinding(reading.settings.pause);
     }
     openedScale_ = options.windowScale;
+}
+
+void WindowCommands::ApplyVolumes(const RunOptions& options) {
+    musicVolume_ = options.musicVolume.value_or(100);
+    effectsVolume_ = options.effectsVolume.value_or(100);
+    elSound::SetVolumes(musicVolume_, effectsVolume_);
 }
 
 void WindowCommands::Handle(platform::Command command) {
@@ -39,10 +50,26 @@ void WindowCommands::Handle(platform::Command command) {
         case platform::Command::Screenshot:
             if (back != nullptr) screenshots_.Take(*back, platform::ShownScale());
             break;
+        case platform::Command::VolumeDown:
+            StepVolume(-kVolumeStep);
+            break;
+        case platform::Command::VolumeUp:
+            StepVolume(kVolumeStep);
+            break;
         case platform::Command::PauseReplay:
+        case platform::Command::PauseGame:
         case platform::Command::None:
             break;
     }
+}
+
+void WindowCommands::StepVolume(int step) {
+    musicVolume_ = std::clamp(musicVolume_ + step, 0, 100);
+    effectsVolume_ = std::clamp(effectsVolume_ + step, 0, 100);
+    elSound::SetVolumes(musicVolume_, effectsVolume_);
+    platform::ShowTitleNotice("music " + std::to_string(musicVolume_) + "%, effects " +
+                                  std::to_string(effectsVolume_) + "%",
+                              kVolumeNoticeMs);
 }
 
 void WindowCommands::RememberResizedWindow() {

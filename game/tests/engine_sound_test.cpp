@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "base/run_options.h"
 #include "engine/el_sound.h"
@@ -9,6 +10,7 @@
 #include "engine/program_folder.h"
 #include "engine/wav_reader.h"
 #include "engine_test_files.h"
+#include "platform/audio.h"
 #include "support/test_game.h"
 
 namespace zorban {
@@ -164,6 +166,42 @@ bool StopsWithin(int slot, std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+// The music's volume and the effects' reach the mixer's channels of their sounds, whether
+// set before the sounds load or after; the table's reset forgets which sound is music.
+TEST_F(EngineSound, VolumesReachTheMixerChannelsOfMusicAndEffects) {
+    elSound::SetVolumes(50, 25);
+    Load("shot.wav", testfiles::PcmWav(100), 2);  // mixer channels 0 and 1
+    Load("music.wav", testfiles::PcmWav(100));    // channel 2
+    elSound::MarkAsMusic("./data/music.wav");
+    elSound::MarkAsMusic("./data/absent.wav");
+    auto mixer = [] {
+        return std::vector<int>{platform::MixerVolume(0), platform::MixerVolume(1),
+                                platform::MixerVolume(2)};
+    };
+    constexpr int kFull = platform::kMixerFullVolume;
+    EXPECT_EQ(mixer(), (std::vector<int>{kFull / 4, kFull / 4, kFull / 2}));
+    elSound::SetVolumes(0, 100);
+    EXPECT_EQ(mixer(), (std::vector<int>{kFull, kFull, 0}));
+
+    elSound::ResetTable();
+    Load("music.wav", testfiles::PcmWav(100));  // slot 0 again, channel 0: an effect now
+    elSound::SetVolumes(100, 10);
+    EXPECT_EQ(platform::MixerVolume(0), kFull / 10);
+    elSound::SetVolumes(100, 100);
+}
+
+// A paused sound waits where it is and goes on after.
+TEST_F(EngineSound, PausedSoundsWaitAndGoOn) {
+    const int slot = Load("long.wav", testfiles::PcmWav(5000));
+    elSound::Loop(slot, -1);
+    elSound::SetPaused(true);
+    EXPECT_TRUE(elSound::CopyPlaying(slot, 0));
+    EXPECT_TRUE(platform::ChannelPaused(0));
+    elSound::SetPaused(false);
+    EXPECT_FALSE(platform::ChannelPaused(0));
+    EXPECT_TRUE(elSound::CopyPlaying(slot, 0));
 }
 
 TEST_F(EngineSound, PlayEndsByItselfLoopGoesOnUntilStopped) {

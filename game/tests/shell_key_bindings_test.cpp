@@ -10,8 +10,10 @@
 #include "base/run_options.h"
 #include "base/shell_state.h"
 #include "engine/el_input.h"
+#include "platform/events.h"
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
+#include "platform/system.h"
 #include "rules/play_state_report.h"
 #include "shell/replay.h"
 #include "shell/scene_table.h"
@@ -139,6 +141,46 @@ TEST_F(Bindings, AReboundGameRecordsAndPlaysLikeOneWithTheDefaultKeys) {
     EXPECT_EQ(rebound.first, withDefaults.first);
     EXPECT_EQ(rebound.second, withDefaults.second);
     EXPECT_NE(withDefaults.first.find("16 Left *30"), std::string::npos) << withDefaults.first;
+}
+
+// The port's own keys and pad buttons reach the shell as commands through the window's
+// events: the pause by its default or bound keys and a pad's Start, the volume steps by
+// - and +; the game's inputs and a key the pause lost are no command.
+TEST(PortKeys, PauseAndVolumeKeysBecomeCommands) {
+    ASSERT_TRUE(InitPlatform(true));
+    struct Case {
+        const char* pauseKeys;  // the pause line of [keys], or "" for the default
+        std::function<void()> press;
+        Command expected;
+    };
+    auto key = [](const char* name) { return [name] { QueueFakeKeyPress(name); }; };
+    const Case cases[] = {
+        {"", key("P"), Command::PauseGame},
+        {"", key("Pause"), Command::PauseGame},
+        {"", QueueFakePadStartPress, Command::PauseGame},
+        {"", [] { QueueFakeJoystickButtonPress(8); }, Command::None},
+        {"", key("-"), Command::VolumeDown},
+        {"", key("Keypad -"), Command::VolumeDown},
+        {"", key("="), Command::VolumeUp},
+        {"", key("Keypad +"), Command::VolumeUp},
+        {"", key("Z"), Command::None},
+        {"pause = Q, Pad8", key("Q"), Command::PauseGame},
+        {"pause = Q, Pad8", key("P"), Command::None},
+        {"pause = Q, Pad8", [] { QueueFakeJoystickButtonPress(8); }, Command::PauseGame},
+        {"pause = Q, Pad8", QueueFakePadStartPress, Command::PauseGame},
+    };
+    for (const Case& c : cases) {
+        const auto reading = ParseSettings(std::string("[keys]\n") + c.pauseKeys, "s.ini");
+        SetPauseBinding(reading.settings.pause);
+        c.press();
+        Command seen = Command::None;
+        Event event;
+        while (WindowEvents().Poll(event))
+            if (event.kind == EventKind::Command) seen = event.command;
+        EXPECT_EQ(seen, c.expected) << c.pauseKeys << " #" << (&c - cases);
+    }
+    SetPauseBinding(DefaultPauseBinding());
+    ShutdownPlatform();
 }
 
 }  // namespace

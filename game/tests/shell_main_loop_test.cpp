@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/shell_state.h"
+#include "shell/game_pause.h"
 #include "shell/main_loop.h"
 
 namespace zorban {
@@ -99,6 +100,35 @@ TEST_F(MainLoopTest, MeasuresEachPassAndResetsTheClockOnActivation) {
     EXPECT_FLOAT_EQ(deltas[2], 0.016f);
     EXPECT_FLOAT_EQ(deltas[3], 0.0f);  // the minute away does not count
     EXPECT_FLOAT_EQ(deltas[4], 0.016f);
+}
+
+// The pause key holds play: the loop waits as while inactive, and the time paused does not
+// become the next frame's step.
+TEST_F(MainLoopTest, PausedPlayRunsNoFrameAndResumesWithoutTheTimePaused) {
+    GamePause pause;
+    services.paused = [&pause] { return pause.Paused(); };
+    services.command = [&pause](platform::Command command) {
+        if (command == platform::Command::PauseGame) pause.Toggle();
+    };
+    const Event pauseKey{EventKind::Command, 0, 0, platform::Command::PauseGame};
+    events.queue.push_back({EventKind::FocusGained});
+    onFrame = [&] {
+        clock += 16;
+        if (scenesRun.size() == 2) events.queue.push_back(pauseKey);
+        if (scenesRun.size() == 4) events.queue.push_back({EventKind::EscapeDown});
+    };
+    events.onWait = [&] {
+        EXPECT_EQ(scenesRun.size(), 2u);
+        clock += 60000;
+        events.queue.push_back(pauseKey);
+    };
+    MainLoop loop(services);
+    loop.Run();
+    EXPECT_EQ(events.waits, 1);
+    ASSERT_EQ(deltas.size(), 4u);
+    EXPECT_FLOAT_EQ(deltas[1], 0.016f);
+    EXPECT_FLOAT_EQ(deltas[2], 0.0f);  // the minute paused does not count
+    EXPECT_FLOAT_EQ(deltas[3], 0.016f);
 }
 
 TEST_F(MainLoopTest, TakesTheTickDifferenceUnsignedAcrossTheWrap) {

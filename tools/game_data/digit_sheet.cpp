@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game_data/canvas.h"
+#include "rules/pixel_font.h"
 #include "rules/sheets.h"
 
 namespace tools::game_data {
@@ -62,39 +63,10 @@ void DrawBigDigits(QPainter& p) {
     }
 }
 
-// A 3 x 5 pixel font for the counters' tags and the small digits.
-struct Glyph {
-    char name;
-    std::array<std::string_view, 5> rows;
-};
-constexpr Glyph kGlyphs[] = {
-    {'0', {"###", "#.#", "#.#", "#.#", "###"}}, {'1', {".#.", "##.", ".#.", ".#.", "###"}},
-    {'2', {"###", "..#", "###", "#..", "###"}}, {'3', {"###", "..#", "###", "..#", "###"}},
-    {'4', {"#.#", "#.#", "###", "..#", "..#"}}, {'5', {"###", "#..", "###", "..#", "###"}},
-    {'6', {"###", "#..", "###", "#.#", "###"}}, {'7', {"###", "..#", "..#", "..#", "..#"}},
-    {'8', {"###", "#.#", "###", "#.#", "###"}}, {'9', {"###", "#.#", "###", "..#", "###"}},
-    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}}, {'P', {"###", "#.#", "###", "#..", "#.."}},
-    {'F', {"###", "#..", "###", "#..", "#.."}}, {'S', {"###", "#..", "###", "..#", "###"}},
-    {'C', {"###", "#..", "#..", "#..", "###"}}, {'M', {"#.#", "###", "###", "#.#", "#.#"}},
-    {'B', {"##.", "#.#", "##.", "#.#", "##."}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
-    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-};
-
+// The counters' tags and the small digits, in the game's 3 x 5 pixel font.
 void DrawTinyText(QImage& image, int left, int top, std::string_view text, const QColor& colour) {
-    for (char c : text) {
-        for (const Glyph& glyph : kGlyphs) {
-            if (glyph.name != c) continue;
-            for (int y = 0; y < 5; ++y) {
-                for (int x = 0; x < 3; ++x) {
-                    if (glyph.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] ==
-                        '#') {
-                        image.setPixelColor(left + x, top + y, colour);
-                    }
-                }
-            }
-        }
-        left += 4;
-    }
+    zorban::pixel_font::ForEachPixel(
+        text, [&](int x, int y) { image.setPixelColor(left + x, top + y, colour); });
 }
 
 // The plate behind the small counters: enemy hit points, lives, frame rate and combo,
