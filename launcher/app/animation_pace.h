@@ -7,6 +7,10 @@ namespace miramu {
 // that a person sees them move. Tests set the frame to 0 ms.
 inline constexpr int kDefaultAnimationFrameMs = 16;
 
+// The shortest interval at which a data set's animations and blinking change: a faster
+// change never reaches the screen and only keeps a core busy.
+inline constexpr int kShortestDataIntervalMs = kDefaultAnimationFrameMs;
+
 // Processes pending events, then waits until `AnimationFrameMs()` have passed since the
 // previous call (still processing events), so the loop runs at the display's pace.
 void PaceAnimationFrame();

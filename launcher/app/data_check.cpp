@@ -11,12 +11,14 @@
 #include <exception>
 #include <optional>
 
+#include "app/animation_pace.h"
 #include "app/book_screen.h"
 #include "app/gallery_page.h"
 #include "app/gallery_reader.h"
 #include "app/global.h"
 #include "app/item_types.h"
 #include "app/main_form.h"
+#include "app/music_screen.h"
 #include "app/music_timeline.h"
 #include "app/show_screen.h"
 #include "app/starter_screen.h"
@@ -64,6 +66,13 @@ bool FilmInsidePage(const BookFilm& film) {
     return film.x >= 0 && film.y >= 0 && right <= kPageSize.width() && bottom <= kPageSize.height();
 }
 
+QString ShorterThanAFrame(const QString& what, int ms) {
+    return QStringLiteral("%1 %2 ms is shorter than a display frame (%3 ms)")
+        .arg(what)
+        .arg(ms)
+        .arg(kShortestDataIntervalMs);
+}
+
 bool HasSamples(MediaDecoder& decoder) {
     decoder.EnableAudio(MediaAudioFormat{});
     while (!decoder.AtEnd()) {
@@ -108,6 +117,15 @@ class DataChecker {
     void CheckShow(const QString& folder);
     void CheckMusic(const QString& folder);
     void CheckStarter(int item);
+
+    // What the launcher copes with but a data set should not rely on: faces that cannot be
+    // clicked or that hide other buttons, steps that hold every way out for long, and
+    // changes faster than a display frame.
+    void CheckSharedFace(const QString& path);
+    void CheckStepLengths(const TextFile& steps);
+    void CheckAnimationPace(const TextFile& durations);
+    void CheckBlinkPace(const QString& path, int line, int intervalMs);
+    void CheckMusicStopFace(const QString& folder);
 
     QString folder_;
     std::vector<DataProblem> problems_;
@@ -254,7 +272,7 @@ void DataChecker::CheckViewerPicture(const QString& path, const QString& listFil
 
 void DataChecker::CheckTop() {
     for (int k = 1; k <= 6; ++k)
-        CheckPicture(folder_ + QStringLiteral("%1.DAT").arg(k));
+        CheckSharedFace(folder_ + QStringLiteral("%1.DAT").arg(k));
     CheckMedia(folder_ + QStringLiteral("CLICK.WAV"), Media::Sound);
 }
 
@@ -360,7 +378,7 @@ void DataChecker::CheckGallery(const QString& folder) {
             Report(Kind::Error, stepsPath, 0,
                    QStringLiteral("%1 lines, %2 needed").arg(lines).arg(kGalleryStepLines));
         } else {
-            Guard(stepsPath, [&] { ParseStepDurations(*steps); });
+            if (Guard(stepsPath, [&] { ParseStepDurations(*steps); })) CheckStepLengths(*steps);
         }
     }
 
@@ -473,6 +491,7 @@ void DataChecker::CheckShow(const QString& folder) {
             Report(Kind::Error, path, line.number,
                    QStringLiteral("blink interval %1 ms is not more than 0").arg(interval));
         }
+        CheckBlinkPace(path, line.number, interval);
     }
 }
 
@@ -495,15 +514,82 @@ void DataChecker::CheckMusic(const QString& folder) {
             Report(Kind::Error, durationsPath, lines[kScheduleCount].number,
                    QStringLiteral("more than %1 lines: one per time of day").arg(kScheduleCount));
         }
-        Guard(durationsPath, [&] { ReadAnimationDurations(durationsPath); });
+        if (Guard(durationsPath, [&] { ReadAnimationDurations(durationsPath); }))
+            CheckAnimationPace(*durations);
     }
     CheckMedia(folder + QStringLiteral("D.WAV"), Media::Sound);
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
         CheckPicture(folder + QStringLiteral("ANI%1.DAT").arg(k));
     for (const char* name :
-         {"Bt1.dat", "Bt2.dat", "Bt3.dat", "Bt4.dat", "Bt5.DAT", "Bt6.DAT", "Bt7.dat", "Bt8.dat",
-          "DTIME.DAT", "DTIMEBUF.DAT", "D0.DAT", "D1.DAT", "D2.DAT", "D3.DAT", "P0.DAT"})
+         {"Bt1.dat", "Bt2.dat", "Bt3.dat", "Bt4.dat", "Bt6.DAT", "Bt7.dat", "Bt8.dat", "DTIME.DAT",
+          "DTIMEBUF.DAT", "D0.DAT", "D1.DAT", "D2.DAT", "D3.DAT", "P0.DAT"})
         CheckPicture(folder + QString::fromLatin1(name));
+    CheckMusicStopFace(folder);
+}
+
+void DataChecker::CheckSharedFace(const QString& path) {
+    const QImage face = CheckPicture(path);
+    if (face.isNull() || IsUsableButtonFace(face)) return;
+    Report(Kind::Warning, path, 0,
+           QStringLiteral("button face is %1, too small to click (under %2); a drawn face "
+                          "stands in")
+               .arg(SizeText(face.size()), SizeText(kSmallestButtonFace)));
+}
+
+void DataChecker::CheckStepLengths(const TextFile& steps) {
+    const StepDurations durations = ParseStepDurations(steps);
+    for (std::size_t step = 0; step < durations.size(); ++step) {
+        const int longest = *std::max_element(durations[step].begin(), durations[step].end());
+        if (longest <= kLongestStepMs) continue;
+        Report(Kind::Warning, steps.FileName(), steps.Lines()[step].number,
+               QStringLiteral("step duration %1 ms is longer than %2 ms and is cut to it")
+                   .arg(longest)
+                   .arg(kLongestStepMs));
+    }
+}
+
+void DataChecker::CheckAnimationPace(const TextFile& durations) {
+    const AnimationDurations pairs = ReadAnimationDurations(durations.FileName());
+    const std::vector<TextLine> lines = durations.DataLines();
+    for (int s = 1; s <= kScheduleCount && s <= static_cast<int>(lines.size()); ++s) {
+        const std::optional<AnimationPair>& pair = pairs[static_cast<std::size_t>(s)];
+        if (!pair || !pair->Alternates()) continue;
+        const int shortest = std::min(pair->first, pair->second);
+        if (shortest >= kShortestDataIntervalMs) continue;
+        Report(Kind::Warning, durations.FileName(), lines[static_cast<std::size_t>(s - 1)].number,
+               ShorterThanAFrame(QStringLiteral("animation duration"), shortest));
+    }
+}
+
+void DataChecker::CheckBlinkPace(const QString& path, int line, int intervalMs) {
+    if (intervalMs <= 0 || intervalMs >= kShortestDataIntervalMs) return;
+    Report(Kind::Warning, path, line,
+           ShorterThanAFrame(QStringLiteral("blink interval"), intervalMs));
+}
+
+// The stop button sizes itself to its face; the menu and exit buttons stay above it.
+void DataChecker::CheckMusicStopFace(const QString& folder) {
+    const QString path = folder + QStringLiteral("Bt5.DAT");
+    const QImage face = CheckPicture(path);
+    if (face.isNull()) return;
+    if (!IsUsableButtonFace(face)) {
+        Report(Kind::Warning, path, 0,
+               QStringLiteral("button face is %1, too small to click (under %2)")
+                   .arg(SizeText(face.size()), SizeText(kSmallestButtonFace)));
+        return;
+    }
+    const QRect stop(MusicScreen::kStopAt, face.size());
+    QStringList covered;
+    const std::pair<QRect, const char*> others[] = {{MusicScreen::kPlayPauseArea, "play/pause"},
+                                                    {MusicScreen::kMenuArea, "menu"},
+                                                    {MusicScreen::kExitArea, "exit"}};
+    for (const auto& [area, name] : others) {
+        if (stop.intersects(area)) covered << QString::fromLatin1(name);
+    }
+    if (covered.isEmpty()) return;
+    Report(Kind::Warning, path, 0,
+           QStringLiteral("stop button face is %1 and covers the %2 button(s)")
+               .arg(SizeText(face.size()), covered.join(QStringLiteral(", "))));
 }
 
 void DataChecker::CheckStarter(int item) {

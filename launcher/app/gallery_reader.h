@@ -33,6 +33,9 @@ void ParseGalleryEntries(const TextFile& file, GalleryEntries& entries);
 using StepDurations = std::array<std::array<int, 3>, 8>;
 // Raises DataError naming the file when it has fewer than eight lines.
 StepDurations ParseStepDurations(const TextFile& file);
+// The longest a step of the judging show waits; the show disables every way out until it
+// ends, so a longer duration is cut to this.
+inline constexpr int kLongestStepMs = 60000;
 
 // "Picture.dat": line e lists entry e's pictures. Entries beyond the file's lines get an
 // empty list; the result always holds `entryCount` + 1 lists (index 0 unused).

@@ -81,11 +81,12 @@ void JudgingShow::Start() {
 }
 
 // Mended: a show without a score of 8 or more runs with the durations and the ending of one.
-// A duration of 0 or less runs the next step at the next pass of the event loop.
+// A duration of 0 or less runs the next step at the next pass of the event loop; one longer
+// than kLongestStepMs is cut to it, since the show holds every way out disabled meanwhile.
 void JudgingShow::StartStepTimer(int step) {
     const int column = std::max(highCount_, 1) - 1;
     const int ms = durations_[static_cast<std::size_t>(step - 1)][static_cast<std::size_t>(column)];
-    form_.T[kJudgingStepTimer]->start(std::max(ms, 0));
+    form_.T[kJudgingStepTimer]->start(std::clamp(ms, 0, kLongestStepMs));
 }
 
 void JudgingShow::T4Timer() {

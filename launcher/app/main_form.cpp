@@ -29,7 +29,7 @@ constexpr int kWatchdogIntervalMs = 1000;
 
 // Mended: a missing shared face left every content screen's exit and menu buttons 0 x 0 (they
 // size themselves to their face), so no way out could be clicked; a plain drawn face with
-// the button's caption stands in.
+// the button's caption stands in, also for a face too small to click.
 QImage StandInButtonFace(int face) {
     static const char* const kCaptions[] = {"", "終了", "メニュー", "前へ", "前へ", "次へ", "次へ"};
     const bool inactive =
@@ -139,7 +139,13 @@ void TForm1::RunTimer(int timer) {
     }
 }
 
+// Mended: a page button whose face is larger than meant (buttons size themselves to their
+// face) could lie over the menu and exit buttons and take every click meant for them; those
+// two are raised above the page's other controls.
 void TForm1::ShowPage(Page page) {
+    for (PlainPanel* button : Pages[page]->findChildren<PlainPanel*>()) {
+        if (button->Tag() == kScreenMenu || button->Tag() == kScreenQuit) button->raise();
+    }
     Pages[page]->show();
     for (int k = 0; k < kPageCount; ++k) {
         if (k != page) Pages[k]->hide();
@@ -231,7 +237,7 @@ void TForm1::LoadButtonPictures() {
     for (int k = kExitFace; k <= kNextInactiveFace; ++k) {
         ButtonPictures[k] = LoadBitmapFile(
             DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
-        if (ButtonPictures[k].isNull()) ButtonPictures[k] = StandInButtonFace(k);
+        if (!IsUsableButtonFace(ButtonPictures[k])) ButtonPictures[k] = StandInButtonFace(k);
     }
 }
 

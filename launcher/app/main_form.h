@@ -29,6 +29,14 @@ class TGifAnimation;
 class TImage;
 class TTechPanel;
 
+// The smallest button face a person can click; a shared face below it in either direction
+// is replaced by a drawn one.
+inline constexpr QSize kSmallestButtonFace(16, 16);
+inline bool IsUsableButtonFace(const QImage& face) {
+    return face.width() >= kSmallestButtonFace.width() &&
+           face.height() >= kSmallestButtonFace.height();
+}
+
 // The launcher's main window: a fixed 600 x 420 client area holding the seven pages, of
 // which one is visible at a time. It owns the pages, the off-screen picture holders, the
 // timers, the media player, the state every screen shares and the screen dispatch; the
@@ -67,7 +75,8 @@ class TForm1 : public QWidget {
     void RunTimer(int timer);
 
     // Shows page k first, then hides every other page, so that the window never shows
-    // the form's own background in between.
+    // the form's own background in between. The page's menu and exit buttons (their tags
+    // go to the menu and quit) come above its other controls.
     void ShowPage(Page page);
 
     // The one way a sound or film starts: close, set the file name (kept exactly as given,
@@ -84,7 +93,8 @@ class TForm1 : public QWidget {
     // ItemLoaded[item] itself; a type without a reader reads nothing.
     void SetItemReader(int type, std::function<void(int item)> reader);
     void ReadItem(int item);
-    // The button faces every screen shares, "1.DAT" ... "6.DAT" of the data folder.
+    // The button faces every screen shares, "1.DAT" ... "6.DAT" of the data folder; a
+    // missing or unusable one is drawn.
     void LoadButtonPictures();
 
     // The release handler of every content-screen button with a Tag: the gallery's blinking

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/animation_pace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
@@ -74,17 +75,17 @@ void MusicScreen::CreateControls() {
     const auto button = [this](PlainPanel* sender, const MouseArgs& args) {
         form_.BtMouseUp(sender, args);
     };
-    DBtMenu = CreatePanel(page, QStringLiteral("DBtMenu"), {456, 384, 67, 32});
+    DBtMenu = CreatePanel(page, QStringLiteral("DBtMenu"), kMenuArea);
     DBtMenu->SetTag(kScreenMenu);
     DBtMenu->OnMouseUp = button;
-    DBtExit = CreatePanel(page, QStringLiteral("DBtExit"), {526, 384, 67, 32});
+    DBtExit = CreatePanel(page, QStringLiteral("DBtExit"), kExitArea);
     DBtExit->SetTag(kScreenQuit);
     DBtExit->OnMouseUp = button;
 
-    DBtStop = CreatePanel(page, QStringLiteral("DBtStop"), {20, 384, 42, 32});
+    DBtStop = CreatePanel(page, QStringLiteral("DBtStop"), {kStopAt, QSize(42, 32)});
     DBtStop->SetAutoSize(true);
     DBtStop->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtStopMouseUp(args); };
-    DBtPPOn = CreatePanel(page, QStringLiteral("DBtPPOn"), {67, 384, 42, 32});
+    DBtPPOn = CreatePanel(page, QStringLiteral("DBtPPOn"), kPlayPauseArea);
     DBtPPOn->SetDoVisibleChange(false);
     DBtPPOff = CreatePanel(DBtPPOn, QStringLiteral("DBtPPOff"), {0, 0, 42, 32});
     DBtPPOff->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtPPOffMouseUp(args); };
@@ -106,6 +107,10 @@ void MusicScreen::CreateControls() {
     DGifAni->setObjectName(QStringLiteral("DGifAni"));
     DGifAni->setGeometry(0, 0, TechPanel2->width(), TechPanel2->height());
     DGifAni->SetAnimate(true);
+    DGifAni2 = new TGifAnimation(TechPanel2);
+    DGifAni2->setObjectName(QStringLiteral("DGifAni2"));
+    DGifAni2->setGeometry(DGifAni->geometry());
+    DGifAni2->hide();
 
     P6a = CreatePanel(page, QStringLiteral("P6a"), {0, 0, TForm1::kWidth, TForm1::kHeight});
     P6a->hide();
@@ -145,7 +150,13 @@ void MusicScreen::OpenPlayer() {
     Page()->Picture().SetBitmap(pageBackground_);
     SetPlayPauseFaces(1, 3);
     schedule_ = ScheduleForHour(CurrentHour());
+    const std::optional<AnimationPair>& pair = durations_[schedule_];
+    // Mended: the two animations are decoded here once; switching between them reloaded
+    // the file every time.
     DGifAni->SetFileName(animationPaths_[schedule_]);
+    DGifAni2->SetFileName(pair && pair->Alternates() ? animationPaths_[schedule_ + kScheduleCount]
+                                                     : QString());
+    ShowAnimation(false);
     LoadPicture(FolderFile(QStringLiteral("Bt7.dat")), DBtMenu->Picture(), PictureKind::Gif);
     LoadPicture(FolderFile(QStringLiteral("Bt8.dat")), DBtExit->Picture(), PictureKind::Gif);
     DrawDefaultThumbnail();
@@ -169,7 +180,6 @@ void MusicScreen::OpenPlayer() {
     form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);
     form_.T[kColonTimer]->start(kColonIntervalMs);
     animationToggle_ = 0;
-    const std::optional<AnimationPair>& pair = durations_[schedule_];
     // Mended: a schedule without its line, or with a duration of 0 or less, stays on its
     // first animation instead of indexing past the table or spinning the timer.
     if (pair && pair->Alternates()) StartAnimationTimer(pair->first);
@@ -312,12 +322,24 @@ void MusicScreen::T13Timer() {
     if (!pair || !pair->Alternates()) return;
     animationToggle_ = 1 - animationToggle_;
     const bool second = animationToggle_ == 1;
-    DGifAni->SetFileName(animationPaths_[second ? schedule_ + kScheduleCount : schedule_]);
+    ShowAnimation(second);
     StartAnimationTimer(second ? pair->second : pair->first);
 }
 
+// The box taking its turn starts from its first frame, as a freshly loaded file would.
+void MusicScreen::ShowAnimation(bool second) {
+    TGifAnimation* shown = second ? DGifAni2 : DGifAni;
+    TGifAnimation* hidden = second ? DGifAni : DGifAni2;
+    hidden->SetAnimate(false);
+    hidden->hide();
+    shown->Restart();
+    shown->SetAnimate(true);
+    shown->show();
+}
+
+// Mended: durations of 1 ms alternated the animations on every pass of the event loop.
 void MusicScreen::StartAnimationTimer(int intervalMs) {
-    form_.T[kAnimationTimer]->start(intervalMs);
+    form_.T[kAnimationTimer]->start(std::max(intervalMs, kShortestDataIntervalMs));
 }
 
 void MusicScreen::DBtPPOffMouseUp(const MouseArgs& args) {

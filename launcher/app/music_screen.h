@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -27,6 +28,13 @@ class MusicScreen final : public Screen {
   public:
     explicit MusicScreen(TForm1& form);
 
+    // Where the page's buttons lie. The stop button sizes itself to its face ("Bt5.DAT")
+    // from kStopAt; the others keep their size.
+    static constexpr QRect kMenuArea{456, 384, 67, 32};
+    static constexpr QRect kExitArea{526, 384, 67, 32};
+    static constexpr QRect kPlayPauseArea{67, 384, 42, 32};
+    static constexpr QPoint kStopAt{20, 384};
+
   private:
     TTechPanel* DBtMenu;
     TTechPanel* DBtExit;
@@ -39,6 +47,8 @@ class MusicScreen final : public Screen {
     TTechPanel* DPrevRect;
     TTechPanel* TechPanel2;
     TGifAnimation* DGifAni;
+    // The pair's second animation, in a box of its own beside DGifAni's first.
+    TGifAnimation* DGifAni2;
     TTechPanel* P6a;
 
     void CreateControls();
@@ -64,6 +74,7 @@ class MusicScreen final : public Screen {
     void T12Timer();
     void T13Timer();
     void StartAnimationTimer(int intervalMs);
+    void ShowAnimation(bool second);
     void DBtPPOffMouseUp(const MouseArgs& args);
     void DBtStopMouseUp(const MouseArgs& args);
     void DBtBarMouseDown(const MouseArgs& args);

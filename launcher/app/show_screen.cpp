@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "app/animation_pace.h"
 #include "app/book_show_button.h"
 #include "app/form_timers.h"
 #include "app/global.h"
@@ -133,13 +136,13 @@ void ShowScreen::StartBlinking(const ShowLine& line) {
     if (!line.blinks) return;
     const int interval = Fields({}, show_->fileName, line.lineNumber).ToInt(line.interval);
     // Mended: an interval of 0 or less means no blinking, instead of a timer that fires
-    // on every pass of the event loop.
+    // on every pass of the event loop; one shorter than a display frame blinks once a frame.
     if (interval <= 0) return;
     snapshotA_ = ShowPanel()->Picture().Image();
     snapshotB_ = line.overlay;
     blinkPlace_ = line.place;
     blinkPhase_ = 0;
-    form_.T[kShowBlinkTimer]->start(interval);
+    form_.T[kShowBlinkTimer]->start(std::max(interval, kShortestDataIntervalMs));
 }
 
 // Off for the first interval, on for the second, and so on: "off" copies the page's own

@@ -21,6 +21,12 @@ void TGifAnimation::SetFileName(const QString& fileName) {
     update();
 }
 
+void TGifAnimation::Restart() {
+    if (!movie_.isValid()) return;
+    movie_.jumpToFrame(0);
+    update();
+}
+
 void TGifAnimation::SetAnimate(bool on) {
     animate_ = on;
     ApplyAnimate();

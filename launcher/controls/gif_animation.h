@@ -19,6 +19,9 @@ class TGifAnimation : public QWidget {
     // if it was.
     void SetFileName(const QString& fileName);
 
+    // Back to the first frame without reading the file again.
+    void Restart();
+
     bool Animate() const { return animate_; }
     void SetAnimate(bool on);
 

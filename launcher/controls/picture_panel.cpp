@@ -1,6 +1,7 @@
 #include "controls/picture_panel.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace miramu {
 
@@ -13,9 +14,15 @@ void PicturePanel::SetAutoSize(bool autoSize) {
     ApplyAutoSize();
 }
 
+// Mended: the panel paints opaquely, so what a bitmap left uncovered (all of it, for a
+// picture that was missing) kept the previous screen's pixels; it is black.
 void PicturePanel::PaintPicture(QPainter& painter) {
     if (picture_.IsBitmap()) {
-        painter.drawImage(0, 0, picture_.Image());
+        const QImage& image = picture_.Image();
+        const QRegion uncovered = QRegion(rect()) - QRegion(image.rect());
+        for (const QRect& area : uncovered)
+            painter.fillRect(area, Qt::black);
+        painter.drawImage(0, 0, image);
     } else {
         PaintPlain(painter);
     }

@@ -34,7 +34,10 @@ struct MediaInfo {
 
 // Called by a backend while a file plays, possibly from a worker thread.
 struct MediaPlayCallbacks {
-    std::function<void()> ended;                    // the natural end was reached
+    // The natural end was reached; `playedNothing` when the play ran from the start of the
+    // file to its end without a sample or a picture coming out (nothing that could be
+    // decoded, or a length of 0).
+    std::function<void(bool playedNothing)> ended;
     std::function<void(const QImage&)> videoFrame;  // the film's picture changed
 };
 

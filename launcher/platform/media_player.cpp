@@ -4,6 +4,7 @@
 #include "platform/media_video_widget.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace miramu {
 
@@ -23,7 +24,7 @@ void MediaPlayer::Open() {
     Close();
     if (fileName_.isEmpty()) throw MediaError(fileName_, QStringLiteral("no file name"));
     info_ = backend_->Open(fileName_);
-    playedSinceOpen_ = false;
+    playedNothing_ = false;
     displayRect_ = QRect(0, 0, 0, 0);
     PlaceVideo();
 }
@@ -38,9 +39,10 @@ void MediaPlayer::Close() {
 void MediaPlayer::Play() {
     const MediaMode current = Mode();
     if (current != MediaMode::Stopped && current != MediaMode::Paused) return;
-    // Mended: a file without samples ends the moment it starts, and a loop that restarts it
-    // at each end kept a core busy for as long as it lasted. It plays once per open.
-    if (info_.lengthMs == 0 && playedSinceOpen_) return;
+    // Mended: a file that gives no samples (a length of 0, a rate the resampler refuses, a
+    // codec that decodes nothing) ends the moment it starts, and a loop that restarts it at
+    // each end kept a core busy for as long as it lasted. It plays once per open.
+    if (playedNothing_) return;
     StartPlaying();
 }
 
@@ -93,7 +95,6 @@ MediaVideoWidget* MediaPlayer::VideoWidget() const {
 void MediaPlayer::StartPlaying() {
     ++command_;
     notify_ = true;
-    playedSinceOpen_ = true;
     backend_->Play(CallbacksFor(command_));
 }
 
@@ -102,11 +103,13 @@ void MediaPlayer::StartPlaying() {
 // used to reach the router and act on the file that had replaced its own.
 MediaPlayCallbacks MediaPlayer::CallbacksFor(std::uint64_t command) {
     MediaPlayCallbacks callbacks;
-    callbacks.ended = [this, command] {
+    callbacks.ended = [this, command](bool playedNothing) {
         QMetaObject::invokeMethod(
             this,
-            [this, command] {
-                if (command == command_) emit Completed();
+            [this, command, playedNothing] {
+                if (command != command_) return;
+                if (playedNothing) NotePlayedNothing();
+                emit Completed();
             },
             Qt::QueuedConnection);
     };
@@ -119,6 +122,15 @@ MediaPlayCallbacks MediaPlayer::CallbacksFor(std::uint64_t command) {
             Qt::QueuedConnection);
     };
     return callbacks;
+}
+
+// Said once per file and run: a looped sound asks again at every visit of its page.
+void MediaPlayer::NotePlayedNothing() {
+    playedNothing_ = true;
+    if (reportedEmpty_.contains(fileName_)) return;
+    reportedEmpty_.insert(fileName_);
+    std::fprintf(stderr, "miramu: %s gives no sound or pictures to play; it is not repeated\n",
+                 fileName_.toLocal8Bit().constData());
 }
 
 // Shows the film's widget in the video window at the display rectangle while a file with

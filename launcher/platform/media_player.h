@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -36,8 +37,8 @@ class MediaPlayer : public QObject {
     void Open();
     void Close();
     // Stopped or paused: plays on from the current position without waiting, and switches
-    // the completion notice on. Nothing while playing or closed, nor for a file of length 0
-    // that has played since it was opened.
+    // the completion notice on. Nothing while playing or closed, nor once a play of the open
+    // file has ended without a sample or a picture.
     void Play();
     // Pauses a playing file, resumes a paused one, does nothing otherwise.
     void Pause();
@@ -66,6 +67,7 @@ class MediaPlayer : public QObject {
 
   private:
     void StartPlaying();
+    void NotePlayedNothing();
     MediaPlayCallbacks CallbacksFor(std::uint64_t command);
     void PlaceVideo();
 
@@ -73,7 +75,9 @@ class MediaPlayer : public QObject {
     QString fileName_;
     MediaInfo info_;
     bool notify_ = false;
-    bool playedSinceOpen_ = false;
+    bool playedNothing_ = false;
+    // Files already reported as giving nothing to play, by name as set.
+    QSet<QString> reportedEmpty_;
     // Counts commands, so that an end or picture reported before the latest command is
     // recognised as stale when it arrives.
     std::uint64_t command_ = 0;

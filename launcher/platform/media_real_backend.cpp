@@ -48,6 +48,8 @@ MediaInfo RealMediaBackend::Open(const QString& fileName) {
     lengthMs_ = decoder_->LengthMs();
     hasVideo_ = decoder_->HasVideo();
     videoEndMs_ = 0;
+    fromStart_ = true;
+    yielded_ = false;
     std::lock_guard lock(mutex_);
     mode_ = MediaMode::Stopped;
     ResetClock(0);
@@ -105,6 +107,8 @@ void RealMediaBackend::StopAt(std::int64_t ms) {
     const std::int64_t target = std::clamp<std::int64_t>(ms, 0, lengthMs_);
     decoder_->Seek(target);
     videoEndMs_ = target;
+    fromStart_ = target == 0;
+    yielded_ = false;
     std::lock_guard lock(mutex_);
     mode_ = MediaMode::Stopped;
     ResetClock(target);
@@ -134,7 +138,7 @@ void RealMediaBackend::Run(const MediaPlayCallbacks& callbacks) {
             }
             ResetClock(lengthMs_);
             lock.unlock();
-            if (callbacks.ended) callbacks.ended();
+            if (callbacks.ended) callbacks.ended(PlayedNothing());
             return;
         }
         wake_.wait_for(lock, kStepInterval, [this] { return mode_ != MediaMode::Playing; });
@@ -160,6 +164,7 @@ void RealMediaBackend::Fill() {
     MediaDecodedChunk chunk;
     for (int packet = 0; packet < kPacketsPerStep && !decoder_->AtEnd() && NeedsData(); ++packet) {
         decoder_->DecodeNext(chunk);
+        if (!chunk.samples.empty() || !chunk.frames.empty()) yielded_ = true;
         if (!chunk.samples.empty()) {
             // Queued and counted under one lock, so the position never steps back.
             std::lock_guard lock(mutex_);
@@ -206,6 +211,12 @@ void RealMediaBackend::FollowWallClockAfterSound() {
     soundClock_ = false;
     wallStart_ = Clock::now();
     wallRunning_ = true;
+}
+
+// A play measured by what comes out (the sound device's samples, the pictures) ends at once
+// when nothing comes out; one by the wall clock lasts its length.
+bool RealMediaBackend::PlayedNothing() const {
+    return fromStart_ && !yielded_ && (output_ || hasVideo_ || lengthMs_ == 0);
 }
 
 void RealMediaBackend::LeavePlaying(MediaMode next) {

@@ -45,6 +45,7 @@ class RealMediaBackend final : public MediaBackend {
     void PublishDueFrames(const MediaPlayCallbacks& callbacks, std::int64_t now);
     bool SoundDrained() const;
     void FollowWallClockAfterSound();
+    bool PlayedNothing() const;
     // Leaves playing for `next` and waits until the worker has finished its step.
     void LeavePlaying(MediaMode next);
     void JoinWorker();
@@ -75,6 +76,10 @@ class RealMediaBackend final : public MediaBackend {
     bool hasVideo_ = false;
     std::deque<MediaVideoFrame> pending_;
     std::int64_t videoEndMs_ = 0;  // end of the last picture decoded
+    // Whether the decoding runs from the file's start, and whether it has given a sample or
+    // a picture since it was placed there.
+    bool fromStart_ = true;
+    bool yielded_ = false;
 };
 
 }  // namespace miramu

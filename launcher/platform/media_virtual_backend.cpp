@@ -25,7 +25,7 @@ void VirtualMediaBackend::Advance(std::int64_t ms) {
 void VirtualMediaBackend::EndAtLength() {
     if (mode_ != MediaMode::Playing || position_ < info_.lengthMs) return;
     mode_ = MediaMode::Stopped;
-    if (callbacks_.ended) callbacks_.ended();
+    if (callbacks_.ended) callbacks_.ended(info_.lengthMs == 0);
 }
 
 MediaInfo VirtualMediaBackend::Open(const QString& fileName) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 
 #include <optional>
@@ -102,6 +103,22 @@ TEST_F(BookTest, TurningPagesSetsFacesEnabledStatesAndCounter) {
     Click(Panel("BBtMenu"));
     EXPECT_EQ(form.CurrentScreen, kScreenMenu);
     EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+// The page paints itself opaquely: where its picture is missing it paints black, and what
+// the previous page left (here the magenta the page is rendered over) never shows.
+TEST_F(BookTest, APageWithoutItsPictureShowsBlack) {
+    ASSERT_TRUE(QFile::remove(Data("1/3.DAT")));
+    OpenBook("1,*\r\n2,*\r\n3,*\r\n");
+    Click(Panel("BBt2"));
+    Click(Panel("BBt2"));
+    EXPECT_EQ(Counter(), " 3/ 3");
+    TTechPanel* page = Page(TForm1::kPageBook);
+    QImage shown(page->size(), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    page->render(&shown, {}, {}, QWidget::DrawChildren);
+    for (const QPoint at : {QPoint(10, 10), QPoint(300, 200), QPoint(590, 10)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << at.x() << "," << at.y();
 }
 
 TEST_F(BookTest, BookWithoutPagesToTurnHasNoTurningButtonsButItsWayOut) {

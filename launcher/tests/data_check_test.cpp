@@ -218,6 +218,34 @@ TEST_F(DataCheck, EachPlantedFaultGivesItsLines) {
              Remove("TITLE/TITLE2.WAV");
          },
          {"TITLE/TITLE2.WAV: warning: found only without regard to case, as \"TITLE/title2.wav\""}},
+        {"a shared face too small to click",
+         [this] {
+             WritePicture("2.DAT", Solid({1, 1}, Qt::red));
+         },
+         {"2.DAT: warning: button face is 1 x 1, too small to click (under 16 x 16); a drawn face "
+          "stands in"}},
+        {"a step longer than a minute",
+         [this] { Edit("1/AniInf.dat", "1600,1600,1600", "1600,2147483647,1600"); },
+         {"1/AniInf.dat:2: warning: step duration 2147483647 ms is longer than 60000 ms and is cut "
+          "to it"}},
+        {"animations faster than a display frame",
+         [this] { Edit("4/DAni.dat", "8000,3000", "1,1"); },
+         {"4/DAni.dat:7: warning: animation duration 1 ms is shorter than a display frame (16 "
+          "ms)"}},
+        {"a blink faster than a display frame",
+         [this] { Edit("3/TYPEC.DAT", "STAR.DAT,400,", "STAR.DAT,1,"); },
+         {"3/TYPEC.DAT:4: warning: blink interval 1 ms is shorter than a display frame (16 ms)"}},
+        {"a stop face over the other buttons",
+         [this] {
+             WritePicture("4/Bt5.DAT", Solid({600, 420}, Qt::red));
+         },
+         {"4/Bt5.DAT: warning: stop button face is 600 x 420 and covers the play/pause, menu, "
+          "exit button(s)"}},
+        {"a stop face too small to click",
+         [this] {
+             WritePicture("4/Bt5.DAT", Solid({1, 1}, Qt::red));
+         },
+         {"4/Bt5.DAT: warning: button face is 1 x 1, too small to click (under 16 x 16)"}},
         {"a film rectangle outside the page",
          [this] { Edit("2/TYPEB.DAT", "180,70,0,0", "580,70,40,30"); },
          {"2/TYPEB.DAT:7: warning: film rectangle (580, 70, 40 x 30) lies outside the page"}},

@@ -17,10 +17,11 @@ namespace {
 constexpr int kRowTops[] = {202, 261, 320};
 const char* const kWaysOut[] = {"ILLBt1", "ILLBt2", "ILLBtMenu", "ILLBtExit", "ILLView"};
 
-// Step s lasts 100000 + 100 s + k ms with high count k: long enough that no real timer fires
-// while a test runs, and each duration tells its step and column.
+// Step s lasts 50000 + 100 s + k ms with high count k: long enough that no real timer fires
+// while a test runs, short enough to be kept as written, and each duration tells its step
+// and column.
 int Duration(int step, int k) {
-    return 100000 + 100 * step + k;
+    return 50000 + 100 * step + k;
 }
 
 int ScoreOf(const Scores& scores, int row) {
@@ -268,6 +269,17 @@ TEST_F(ShowTest, AStepOfNoDurationFollowsAtTheNextPass) {
         QCoreApplication::processEvents();
     EXPECT_EQ(Sound(), Data("1/Ani3.WAV")) << "steps 2 and 3 ran";
     EXPECT_EQ(StepInterval(), Duration(3, 2));
+}
+
+// The show holds every way out disabled while a step lasts; a step of 24 days is cut to a
+// minute.
+TEST_F(ShowTest, AStepLongerThanAMinuteIsCutToOne) {
+    TForm1& form = OpenShow({{9, 3, 8}}, true, "2147483647,2147483647,2147483647\r\n");
+    form.ShowScreen(kScreenJudgingShow);
+    EXPECT_EQ(StepInterval(), 60000);
+    EXPECT_FALSE(AnyWayOutEnabled());
+    NextStep();
+    EXPECT_EQ(StepInterval(), Duration(2, 2));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "platform/data_error.h"
 #include "platform/fonts.h"
 #include "platform/media_player.h"
-#include "test_support.h"
+#include "screen_test_support.h"
 
 namespace miramu {
 
@@ -145,12 +145,10 @@ TEST(MainForm, ShowScreenStopsTheGalleryAnimation) {
 
 TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     QTemporaryDir program;
-    QFile gif(FixturePath("two_frames.gif"));
-    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
-    const QByteArray face = gif.readAll();
-    for (const char* name : {"1.DAT", "2.DAT", "3.dat", "5.DAT", "6.DAT"}) {
-        WriteFile(program.path(), QStringLiteral("DATA/") + name, face);
-    }
+    const QImage face = Solid({67, 32}, Qt::red);
+    for (const char* name : {"1.DAT", "2.DAT", "3.dat", "5.DAT"})
+        WriteGif(program.filePath(QStringLiteral("DATA/") + name), face);
+    WriteGif(program.filePath("DATA/6.DAT"), Solid({15, 32}, Qt::red));
     for (const char* marker : {"1/TYPEA.DAT", "3/TYPEC.DAT", "8/TYPEE.DAT"}) {
         WriteFile(program.path(), QStringLiteral("DATA/") + marker);
     }
@@ -162,10 +160,11 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    EXPECT_EQ(form.ButtonPictures[1].size(), QSize(5, 4));
-    EXPECT_EQ(form.ButtonPictures[3].size(), QSize(5, 4));  // "3.dat" in another case
-    // Missing: nothing reported, and a drawn face stands in, so the button can be clicked.
+    EXPECT_EQ(form.ButtonPictures[1].size(), QSize(67, 32));
+    EXPECT_EQ(form.ButtonPictures[3].size(), QSize(67, 32));  // "3.dat" in another case
+    // Missing, or too small to click: nothing reported, and a drawn face stands in.
     EXPECT_EQ(form.ButtonPictures[4].size(), QSize(64, 28));
+    EXPECT_EQ(form.ButtonPictures[6].size(), QSize(64, 28));
     EXPECT_EQ(form.ItemType, (ItemTypes{0, 1, 0, 3, 0, 0, 0, 0, 5}));
     EXPECT_EQ(form.ClickSoundPath, program.path() + "/DATA/CLICK.WAV");
     EXPECT_EQ(form.CurrentScreen, kScreenTitle);

@@ -58,6 +58,14 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Writes the file and reads its bytes back, for a test to change them.
+QByteArray WriteAndReadBack(const QString& path, const MediaFileContent& content) {
+    WriteMediaFile(path, content);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 using Sound = RealMediaBackend::Sound;
 
 class MediaPlayerTest : public ::testing::TestWithParam<Sound> {
@@ -245,14 +253,10 @@ INSTANTIATE_TEST_SUITE_P(SoundOutputs, MediaPlayerTest,
 // A WAV written by a program that could not seek back says nothing of its data size.
 TEST(MediaPlayerLengthTest, WavWithAnOpenDataSizeStillHasItsLength) {
     QTemporaryDir dir;
-    const QString written = dir.filePath("written.wav");
     MediaFileContent content;
     content.samples = Tone(1000);
     content.sampleRate = kRate;
-    WriteMediaFile(written, content);
-    QFile file(written);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = WriteAndReadBack(dir.filePath("written.wav"), content);
     const qsizetype data = bytes.indexOf("data");
     ASSERT_GT(data, 0);
     bytes.replace(data + 4, 4, QByteArray(4, '\xff'));
@@ -264,6 +268,68 @@ TEST(MediaPlayerLengthTest, WavWithAnOpenDataSizeStillHasItsLength) {
     player.Open();
     EXPECT_EQ(player.Length(), 1000);
 }
+
+// WAV files that open but give the sound device nothing: the player ends them at once,
+// and a loop that restarts them at each end would spin.
+struct SilentWav {
+    const char* label;
+    int sampleRate;
+    std::uint16_t formatTag;  // written over PCM's 1 in the format chunk
+};
+
+void PrintTo(const SilentWav& file, std::ostream* out) {
+    *out << file.label;
+}
+
+class MediaPlayerSilentWavTest : public ::testing::TestWithParam<SilentWav> {
+  protected:
+    QString Write() {
+        const SilentWav& wav = GetParam();
+        const QString path = dir_.filePath("SILENT.WAV");
+        MediaFileContent content;
+        content.samples.assign(static_cast<std::size_t>(wav.sampleRate), 100);  // one second
+        content.sampleRate = wav.sampleRate;
+        QByteArray bytes = WriteAndReadBack(path, content);
+        const qsizetype format = bytes.indexOf("fmt ");
+        EXPECT_GT(format, 0);
+        bytes[format + 8] = static_cast<char>(wav.formatTag & 0xff);
+        bytes[format + 9] = static_cast<char>(wav.formatTag >> 8);
+        WriteFile(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    MediaPlayer player_{std::make_unique<RealMediaBackend>(Sound::SharedDevice)};
+};
+
+TEST_P(MediaPlayerSilentWavTest, PlaysOncePerOpenAndSaysSoOnce) {
+    player_.SetFileName(Write());
+    player_.Open();
+    QSignalSpy completions(&player_, &MediaPlayer::Completed);
+    ::testing::internal::CaptureStderr();
+    player_.Play();
+    ASSERT_TRUE(completions.wait(kWaitMs));
+    for (int loop = 0; loop < 3; ++loop) {
+        player_.Rewind();
+        player_.Play();
+        EXPECT_EQ(player_.Mode(), MediaMode::Stopped);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(completions.count(), 1);
+
+    // A new open plays it once more.
+    player_.Open();
+    player_.Play();
+    ASSERT_TRUE(completions.wait(kWaitMs));
+    EXPECT_EQ(completions.count(), 2);
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(QStringLiteral("SILENT.WAV")), 1) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerSilentWavTest,
+                         ::testing::Values(SilentWav{"rate_below_the_resampler", 500, 0x0001},
+                                           SilentWav{"codec_that_decodes_nothing", 22050, 0x0002}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct BadFile {
     const char* label;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTimer>
 
 #include <optional>
@@ -124,6 +125,17 @@ class MusicTest : public ScreenTest {
 
     QRgb PagePixel(QPoint at) { return PixelOf(Page(TForm1::kPageMusic), at); }
     bool PreviewOffered() { return Panel("DPrevRect")->isVisible(); }
+    // The animation box on show: one of the pair is, the other hidden.
+    TGifAnimation* ShownAnimation() {
+        TGifAnimation* shown = nullptr;
+        for (TGifAnimation* box : Panel("TechPanel2")->findChildren<TGifAnimation*>()) {
+            if (!box->isVisible()) continue;
+            EXPECT_EQ(shown, nullptr) << "two animations on show";
+            shown = box;
+        }
+        EXPECT_NE(shown, nullptr);
+        return shown;
+    }
     // The play/pause button's released and pressed faces, as Bt numbers.
     std::pair<QRgb, QRgb> Faces() {
         return {PixelOf(Panel("DBtPPOff"), {1, 1}), PixelOf(Panel("DBtPPOn"), {1, 1})};
@@ -371,32 +383,69 @@ TEST_F(MusicTest, TheHoursPairOfAnimationsAlternates) {
         {"night", {5, 59}, three, 3, 6, 5000, 6000},
         {"schedule without its line", {20, 0}, "1000,2000\r\n3000,4000\r\n", 3, 0, 0, 0},
         {"a duration of 0", {10, 0}, "0,2000\r\n3000,4000\r\n5000,6000\r\n", 1, 0, 0, 0},
+        {"durations under a display frame",
+         {10, 0},
+         "1,15\r\n3000,4000\r\n5000,6000\r\n",
+         1,
+         4,
+         16,
+         16},
         {"a fourth line", {20, 0}, three + "7000,8000\r\n", 3, 6, 5000, 6000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         now_ = c.at;
         TForm1& form = OpenMusic(kTimeline, c.durations);
-        const auto* animation = form.findChild<TGifAnimation*>(QStringLiteral("DGifAni"));
         const auto file = [&](int k) { return Data(QStringLiteral("1/ANI%1.DAT").arg(k)); };
-        EXPECT_EQ(animation->FileName(), file(c.first));
+        EXPECT_EQ(ShownAnimation()->FileName(), file(c.first));
         QTimer* timer = form.T[kAnimationTimer];
         if (c.second == 0) {
             EXPECT_FALSE(timer->isActive());
             form.RunTimer(kAnimationTimer);
-            EXPECT_EQ(animation->FileName(), file(c.first));
+            EXPECT_EQ(ShownAnimation()->FileName(), file(c.first));
             continue;
         }
         EXPECT_TRUE(timer->isActive());
         EXPECT_EQ(timer->interval(), c.firstMs);
         form.RunTimer(kAnimationTimer);
-        EXPECT_EQ(animation->FileName(), file(c.second));
+        EXPECT_EQ(ShownAnimation()->FileName(), file(c.second));
         EXPECT_EQ(timer->interval(), c.secondMs);
         form.RunTimer(kAnimationTimer);
-        EXPECT_EQ(animation->FileName(), file(c.first));
+        EXPECT_EQ(ShownAnimation()->FileName(), file(c.first));
         EXPECT_EQ(timer->interval(), c.firstMs);
     }
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
+}
+
+// The pair is decoded when the player opens: switching never reads the files again, so
+// they play on after the files are gone.
+TEST_F(MusicTest, TheAnimationsAreDecodedOnceAtOpening) {
+    WritePicture("1/ANI1.DAT", Solid({20, 20}, Qt::red));
+    WritePicture("1/ANI4.DAT", Solid({20, 20}, Qt::blue));
+    TForm1& form = OpenMusic();
+    ASSERT_TRUE(QFile::remove(Data("1/ANI1.DAT")));
+    ASSERT_TRUE(QFile::remove(Data("1/ANI4.DAT")));
+    for (const QColor colour : {Qt::blue, Qt::red, Qt::blue}) {
+        form.RunTimer(kAnimationTimer);
+        EXPECT_EQ(ShownAnimation()->grab().toImage().pixelColor(5, 5), colour);
+    }
+}
+
+// The stop button sizes itself to its face; one as large as the page still leaves the menu
+// and exit buttons on top, where a click finds them.
+TEST_F(MusicTest, AStopFaceOverThePageLeavesTheMenuAndExitButtonsOnTop) {
+    TForm1& form = OpenMusic();
+    WritePicture("1/Bt5.DAT", Solid({600, 420}, Qt::cyan));
+    RunGuarded([&] {
+        form.ReadItem(1);
+        form.ShowScreen(kScreenMusic);
+    });
+    TTechPanel* page = Page(TForm1::kPageMusic);
+    EXPECT_EQ(Panel("DBtStop")->size(), QSize(600, 420));
+    for (const char* name : {"DBtMenu", "DBtExit"}) {
+        TTechPanel* button = Panel(name);
+        EXPECT_EQ(page->childAt(button->geometry().center()), button) << name;
+    }
 }
 
 // Two hours into a three-hour track the thumb is two thirds along its 306 pixels.
