@@ -12,6 +12,7 @@
 #include "app/cg_view.h"
 #include "app/form_timers.h"
 #include "app/global.h"
+#include "app/key_navigation.h"
 #include "app/screen_list.h"
 #include "controls/gif_animation.h"
 #include "controls/image.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
         screenActions_[code] = nullptr;
     SetScreenAction(kScreenQuit, [this] { close(); });
     screens_ = CreateScreens(*this);
+    Keys = new KeyNavigation(*this);
     PlaceOnScreen();
 }
 

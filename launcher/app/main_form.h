@@ -23,6 +23,7 @@ class QTimer;
 
 namespace miramu {
 
+class KeyNavigation;
 class MediaPlayer;
 class TForm2;
 class TGifAnimation;
@@ -114,6 +115,8 @@ class TForm1 : public QWidget {
     MediaPlayer* MP;
     // The picture viewer, created hidden.
     TForm2* Form2;
+    // The keyboard's and the game pad's way through the pages.
+    KeyNavigation* Keys;
 
     // The faces every content screen shares, read at show time ("1.DAT" ... "6.DAT").
     enum ButtonFace {
