@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -21,6 +22,7 @@ namespace miramu {
 
 namespace {
 
+constexpr int kSeekStepMs = 5000;
 constexpr std::initializer_list<int> kPreviousTags = {kScreenGalleryPrevious, kScreenBookPrevious};
 constexpr std::initializer_list<int> kNextTags = {kScreenGalleryNext, kScreenBookNext};
 
@@ -323,6 +325,55 @@ void KeyNavigation::CloseViewer() {
     form_.Form2->hide();
 }
 
+void KeyNavigation::Listen(GameControllers& pads) {
+    connect(&pads, &GameControllers::ButtonChanged, this, &KeyNavigation::PadButtonChanged);
+}
+
+void KeyNavigation::PadButtonChanged(PadButton button, bool down) {
+    if (!down) {
+        Release();
+        return;
+    }
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+    const int step = button == PadButton::Left || button == PadButton::LeftShoulder ? -1 : 1;
+    if (ViewerShown()) {
+        if (button == PadButton::B) {
+            CloseViewer();
+        } else if (button != PadButton::Up && button != PadButton::Down) {
+            TurnViewer(step);
+        }
+        return;
+    }
+    switch (button) {
+        case PadButton::Up:
+            Move(Direction::Up);
+            break;
+        case PadButton::Down:
+            Move(Direction::Down);
+            break;
+        case PadButton::Left:
+            Move(Direction::Left);
+            break;
+        case PadButton::Right:
+            Move(Direction::Right);
+            break;
+        case PadButton::A:
+            PressFocused();
+            break;
+        case PadButton::B:
+            PressBack();
+            break;
+        case PadButton::LeftShoulder:
+        case PadButton::RightShoulder:
+            if (MusicPlayPause() != nullptr) {
+                Seek(step * kSeekStepMs);
+            } else {
+                PressTurn(step);
+            }
+            break;
+    }
+}
+
 bool KeyNavigation::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -384,7 +435,7 @@ bool KeyNavigation::HandleFormKey(const QKeyEvent& event) {
         case Qt::Key_Right: {
             const int step = key == Qt::Key_Left ? -1 : 1;
             if (music) {
-                Seek(step * 5000);
+                Seek(step * kSeekStepMs);
             } else if (!turning) {
                 Move(step < 0 ? Direction::Left : Direction::Right);
             } else if (!event.isAutoRepeat()) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/game_controller.h"
+
 class QKeyEvent;
 
 namespace miramu {
@@ -52,6 +54,12 @@ class KeyNavigation : public QObject {
     bool ViewerShown() const;
     void TurnViewer(int step);
     void CloseViewer();
+
+    // A game pad drives the same commands: the d-pad and the left stick move, A presses, B
+    // goes back, the shoulders turn (on the music player: seek). Only while the launcher is
+    // the active application, so a pad playing a started game does not also press here.
+    void Listen(GameControllers& pads);
+    void PadButtonChanged(PadButton button, bool down);
 
     // F11 and Alt+Enter ask for this.
     std::function<void()> OnToggleFullScreen;

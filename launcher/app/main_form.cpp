@@ -148,9 +148,18 @@ void TForm1::ShowPage(Page page) {
     }
 }
 
+void TForm1::SetGains(float music, float effects) {
+    musicGain_ = music;
+    effectsGain_ = effects;
+}
+
 void TForm1::PlayFile(const QString& fileName) {
     MP->Close();
     MP->SetFileName(fileName);
+    // Mended: a music and an effects volume, a port addition. The clicks are the files the
+    // buttons play on a press, "CLICK.WAV" and the menu's "MCLICK.WAV".
+    MP->SetGain(fileName.endsWith(QLatin1String("CLICK.WAV"), Qt::CaseInsensitive) ? effectsGain_
+                                                                                   : musicGain_);
     MP->Open();
     MP->Play();
 }

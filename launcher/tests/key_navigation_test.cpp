@@ -1,100 +1,32 @@
-// The launcher by keyboard, on the demo data set the build writes beside the tests, with
-// the media player on a virtual clock: the mark, the order it moves in, and presses that go
-// the way of a click.
+// The launcher by keyboard, on the demo data set: the mark, the order it moves in, and
+// presses that go the way of a click.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QFileInfo>
-#include <QTest>
-
-#include <memory>
-
-#include "app/cg_view.h"
-#include "app/global.h"
-#include "app/key_navigation.h"
-#include "app/main_form.h"
 #include "controls/focus_frame.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
+#include "demo_form_support.h"
 #include "platform/media_player.h"
-#include "platform/media_virtual_backend.h"
-#include "test_support.h"
 
 namespace miramu {
 
 namespace {
 
-constexpr std::int64_t kSoundMs = 60000;
+FocusFrame* Frame(const TForm1& form) {
+    return form.findChild<FocusFrame*>();
+}
 
-// Every file opens, as a sound of one minute: the walk through the pages needs no lengths.
-class AnyFileBackend : public MediaBackend {
-  public:
-    MediaInfo Open(const QString& fileName) override {
-        clock_.AddFile(fileName, kSoundMs);
-        return clock_.Open(fileName);
-    }
-    void Close() override { clock_.Close(); }
-    void Play(MediaPlayCallbacks callbacks) override { clock_.Play(std::move(callbacks)); }
-    void Pause() override { clock_.Pause(); }
-    void StopAt(std::int64_t ms) override { clock_.StopAt(ms); }
-    std::int64_t Position() const override { return clock_.Position(); }
-    MediaMode Mode() const override { return clock_.Mode(); }
-    QString OpenFileName() const { return clock_.OpenFileName(); }
-
-  private:
-    VirtualMediaBackend clock_;
-};
-
-class KeyNavigationTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        InitPaths(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(QFileInfo(DataFolder()).isDir()) << "the build writes the demo data set";
-        auto backend = std::make_unique<AnyFileBackend>();
-        media_ = backend.get();
-        form_ = std::make_unique<TForm1>(nullptr, std::move(backend));
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QCoreApplication::processEvents();
-    }
-
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form_.get(), static_cast<Qt::Key>(key), modifiers);
-        QCoreApplication::processEvents();
-    }
-    void ShowMenu() {
-        form_->ShowScreen(kScreenMenu);
-        QCoreApplication::processEvents();
-    }
-    QString FocusedName() const {
-        const PlainPanel* focused = form_->Keys->Focused();
-        return focused != nullptr ? focused->objectName() : QString();
-    }
-    // Tab until the named button has the mark.
-    void TabTo(const QString& name) {
-        for (int k = 0; k < 20 && FocusedName() != name; ++k)
-            Key(Qt::Key_Tab);
-        ASSERT_EQ(FocusedName(), name);
-    }
-    FocusFrame* Frame() const { return form_->findChild<FocusFrame*>(); }
-
-    RecordedErrors errors_;
-    AnyFileBackend* media_ = nullptr;
-    std::unique_ptr<TForm1> form_;
-};
-
-TEST_F(KeyNavigationTest, TheMarkShowsOnlyOnceAKeyIsUsedAndHidesWhenThePointerMoves) {
+TEST_F(DemoFormTest, TheMarkShowsOnlyOnceAKeyIsUsedAndHidesWhenThePointerMoves) {
     ShowMenu();
     EXPECT_FALSE(form_->Keys->MarkShown());
-    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_FALSE(Frame(*form_)->isVisible());
 
     Key(Qt::Key_Tab);
     ASSERT_TRUE(form_->Keys->MarkShown());
     EXPECT_EQ(FocusedName(), "MBt1") << "the first key shows the mark where it stands";
     const QWidget* button = form_->Keys->Focused();
-    EXPECT_EQ(Frame()->geometry(), button->geometry());
-    EXPECT_EQ(Frame()->parentWidget(), button->parentWidget());
+    EXPECT_EQ(Frame(*form_)->geometry(), button->geometry());
+    EXPECT_EQ(Frame(*form_)->parentWidget(), button->parentWidget());
     EXPECT_EQ(button->parentWidget()->childAt(button->geometry().center()), button)
         << "the frame lets the pointer through to the button";
 
@@ -104,7 +36,7 @@ TEST_F(KeyNavigationTest, TheMarkShowsOnlyOnceAKeyIsUsedAndHidesWhenThePointerMo
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
 }
 
-TEST_F(KeyNavigationTest, TheMenuReadsInRowsOfTwoAndArrowsGoToTheNearestButtonThatWay) {
+TEST_F(DemoFormTest, TheMenuReadsInRowsOfTwoAndArrowsGoToTheNearestButtonThatWay) {
     ShowMenu();
     Key(Qt::Key_Tab);
     struct Step {
@@ -128,7 +60,7 @@ TEST_F(KeyNavigationTest, TheMenuReadsInRowsOfTwoAndArrowsGoToTheNearestButtonTh
     }
 }
 
-TEST_F(KeyNavigationTest, EnterPressesTheButtonAsAClickDoes) {
+TEST_F(DemoFormTest, EnterPressesTheButtonAsAClickDoes) {
     ShowMenu();
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
@@ -146,7 +78,7 @@ TEST_F(KeyNavigationTest, EnterPressesTheButtonAsAClickDoes) {
     EXPECT_EQ(form_->CurrentScreen, TypeScreen[form_->ItemType[2]]) << "the release's screen";
 }
 
-TEST_F(KeyNavigationTest, EscapeOnTheMenuAsksTheQuitQuestion) {
+TEST_F(DemoFormTest, EscapeOnTheMenuAsksTheQuitQuestion) {
     ShowMenu();
     const AnsweredQuestions no(false);
     Key(Qt::Key_Escape);
@@ -154,7 +86,7 @@ TEST_F(KeyNavigationTest, EscapeOnTheMenuAsksTheQuitQuestion) {
     EXPECT_TRUE(form_->isVisible());
 }
 
-TEST_F(KeyNavigationTest, ButtonsHaveNamesAScreenReaderCanSay) {
+TEST_F(DemoFormTest, ButtonsHaveNamesAScreenReaderCanSay) {
     ShowMenu();
     EXPECT_EQ(form_->findChild<QWidget*>("MBt1")->accessibleName(), "Item 1: gallery");
     EXPECT_EQ(form_->findChild<QWidget*>("MBt4")->accessibleName(), "Item 4: music");
@@ -162,7 +94,7 @@ TEST_F(KeyNavigationTest, ButtonsHaveNamesAScreenReaderCanSay) {
 }
 
 // From the title to the menu, into every item that shows a page and back, by keys alone.
-TEST_F(KeyNavigationTest, TheWholeDemoByKeys) {
+TEST_F(DemoFormTest, TheWholeDemoByKeys) {
     ASSERT_EQ(form_->CurrentScreen, kScreenTitle);
     Key(Qt::Key_Return);  // shows the mark on the title
     Key(Qt::Key_Return);
@@ -186,7 +118,7 @@ TEST_F(KeyNavigationTest, TheWholeDemoByKeys) {
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
 }
 
-TEST_F(KeyNavigationTest, TheGalleryAndTheBookTurnWithArrowsAndPageKeys) {
+TEST_F(DemoFormTest, TheGalleryAndTheBookTurnWithArrowsAndPageKeys) {
     ShowMenu();
     TabTo("MBt1");
     Key(Qt::Key_Return);
@@ -210,7 +142,7 @@ TEST_F(KeyNavigationTest, TheGalleryAndTheBookTurnWithArrowsAndPageKeys) {
     EXPECT_EQ(form_->CurrentScreen, kScreenBookNext);
 }
 
-TEST_F(KeyNavigationTest, TheMusicPlayerPausesWithSpaceAndSeeksWithArrows) {
+TEST_F(DemoFormTest, TheMusicPlayerPausesWithSpaceAndSeeksWithArrows) {
     ShowMenu();
     TabTo("MBt4");
     Key(Qt::Key_Return);
