@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,12 +66,15 @@ void FullScreenHost::Enter() {
     if (embedded_) return;
     switching_ = true;
     windowPosition_ = form_.pos();
+    const QScreen* screen = form_.screen();
     form_.hide();
     proxy_ = scene()->addWidget(&form_);
     // The proxy takes the window's place on the desktop as its place in the scene.
     proxy_->setPos(0, 0);
     embedded_ = true;
     form_.show();
+    // Without a window manager the full-screen state alone does not size the window.
+    if (screen != nullptr) setGeometry(screen->geometry());
     showFullScreen();
     ApplyScale();
     activateWindow();
@@ -85,6 +89,9 @@ void FullScreenHost::Leave() {
     delete proxy_;
     proxy_ = nullptr;
     embedded_ = false;
+    // Back on the desktop: the proxy drew the form in place of its own window.
+    form_.hide();
+    form_.setAttribute(Qt::WA_DontShowOnScreen, false);
     form_.setAttribute(Qt::WA_QuitOnClose, true);
     form_.move(windowPosition_);
     form_.show();
