@@ -2,7 +2,9 @@
 // presses that go the way of a click.
 #include <gtest/gtest.h>
 
+#include "app/cg_view.h"
 #include "controls/focus_frame.h"
+#include "controls/image.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
 #include "demo_form_support.h"
@@ -140,6 +142,32 @@ TEST_F(DemoFormTest, TheGalleryAndTheBookTurnWithArrowsAndPageKeys) {
     ASSERT_EQ(form_->CurrentScreen, kScreenBook);
     Key(Qt::Key_Right);
     EXPECT_EQ(form_->CurrentScreen, kScreenBookNext);
+}
+
+TEST_F(DemoFormTest, TheViewerTurnsBothWaysAndClosesWithEscape) {
+    ShowMenu();
+    TabTo("MBt1");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(form_->CurrentScreen, kScreenGallery);
+    TabTo("ILLView");
+    Key(Qt::Key_Return);
+    TForm2& viewer = *form_->Form2;
+    ASSERT_TRUE(viewer.isVisible());
+    const QImage first = viewer.ImgView->Picture().Image();
+    const auto key = [&viewer](Qt::Key k) {
+        QTest::keyClick(&viewer, k);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_Right);
+    ASSERT_TRUE(viewer.isVisible()) << "the demo's first entry has two pictures";
+    EXPECT_NE(viewer.ImgView->Picture().Image(), first);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(viewer.ImgView->Picture().Image(), first);
+    key(Qt::Key_Left);
+    EXPECT_EQ(viewer.ImgView->Picture().Image(), first) << "nothing before the first";
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
 }
 
 TEST_F(DemoFormTest, TheMusicPlayerPausesWithSpaceAndSeeksWithArrows) {
