@@ -109,6 +109,14 @@ void TForm2::ImgViewMouseUp() {
     hide();
 }
 
+// Mended: the keys turn back as well as on, a port addition.
+void TForm2::ImgViewPrevious() {
+    if (index_ == 0 || index_ >= names_.size()) return;
+    ImgView->hide();
+    --index_;
+    if (LoadName(index_)) ApplyLayout();
+}
+
 // Mended: Escape closes the viewer at any time, so a picture that is missing, failed to
 // load or is of no kind never strands the user.
 void TForm2::keyPressEvent(QKeyEvent* event) {

@@ -32,6 +32,8 @@ class TForm2 : public QWidget {
     void Open(const QString& folder, const QStringList& names);
     // What a left click on the picture does: the next picture, or hidden after the last.
     void ImgViewMouseUp();
+    // The picture before the one showing; nothing on the first.
+    void ImgViewPrevious();
 
     QScrollArea* ViewBox;
     TImage* ImgView;

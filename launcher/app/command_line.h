@@ -15,7 +15,13 @@ struct LauncherOptions {
     bool showVersion = false;
     bool checkData = false;  // check the data set instead of playing it
     bool watchData = false;  // reload the data set when one of its files changes
-    QString error;           // non-empty: the switches were not understood
+    // Over the settings file's values for this run; not saved.
+    std::optional<bool> fullScreen;
+    std::optional<int> scale;
+    std::optional<int> volume;
+    std::optional<int> musicVolume;
+    std::optional<int> effectsVolume;
+    QString error;  // non-empty: the switches were not understood
 };
 
 // `arguments` without the program's name.

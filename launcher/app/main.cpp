@@ -6,9 +6,13 @@
 #include "app/command_line.h"
 #include "app/data_check.h"
 #include "app/data_watch.h"
+#include "app/full_screen_host.h"
 #include "app/global.h"
+#include "app/key_navigation.h"
+#include "app/launcher_settings.h"
 #include "app/main_form.h"
 #include "platform/fonts.h"
+#include "platform/game_controller.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 
@@ -60,8 +64,18 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
     std::unique_ptr<DataWatch> watch;
     if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
+    const QString settingsPath = LauncherSettingsPath();
+    const LauncherSettings settings = WithOptions(ReadLauncherSettings(settingsPath), options);
+    form.SetGains(settings.MusicGain(), settings.EffectsGain());
+    FullScreenHost fullScreen(form, settings, settingsPath);
+    GameControllers pads;
+    form.Keys->Listen(pads);
     CheckColourDepth();
-    form.show();
+    if (settings.fullScreen) {
+        fullScreen.Enter();
+    } else {
+        form.show();
+    }
     // A signal may have come while a box of the start was open.
     if (terminated) return 0;
     return application.exec();

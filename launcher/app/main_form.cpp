@@ -12,6 +12,7 @@
 #include "app/cg_view.h"
 #include "app/form_timers.h"
 #include "app/global.h"
+#include "app/key_navigation.h"
 #include "app/screen_list.h"
 #include "controls/gif_animation.h"
 #include "controls/image.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
         screenActions_[code] = nullptr;
     SetScreenAction(kScreenQuit, [this] { close(); });
     screens_ = CreateScreens(*this);
+    Keys = new KeyNavigation(*this);
     PlaceOnScreen();
 }
 
@@ -152,9 +154,18 @@ void TForm1::ShowPage(Page page) {
     }
 }
 
+void TForm1::SetGains(float music, float effects) {
+    musicGain_ = music;
+    effectsGain_ = effects;
+}
+
 void TForm1::PlayFile(const QString& fileName) {
     MP->Close();
     MP->SetFileName(fileName);
+    // Mended: a music and an effects volume, a port addition. The clicks are the files the
+    // buttons play on a press, "CLICK.WAV" and the menu's "MCLICK.WAV".
+    MP->SetGain(fileName.endsWith(QLatin1String("CLICK.WAV"), Qt::CaseInsensitive) ? effectsGain_
+                                                                                   : musicGain_);
     MP->Open();
     MP->Play();
 }

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace miramu {
 
+class KeyNavigation;
 class MediaPlayer;
 class TForm2;
 class TGifAnimation;
@@ -83,6 +84,8 @@ class TForm1 : public QWidget {
     // for the completion router), open, play without waiting. A missing file raises
     // MediaError, which abandons the caller.
     void PlayFile(const QString& fileName);
+    // The loudness (0 ... 1) PlayFile gives the buttons' clicks and everything else.
+    void SetGains(float music, float effects);
     // The file that is open, from its start again, without closing it.
     void ReplayFromStart();
     // The completion router: acts only when the player is stopped (a closed player is not).
@@ -124,6 +127,8 @@ class TForm1 : public QWidget {
     MediaPlayer* MP;
     // The picture viewer, created hidden.
     TForm2* Form2;
+    // The keyboard's and the game pad's way through the pages.
+    KeyNavigation* Keys;
 
     // The faces every content screen shares, read at show time ("1.DAT" ... "6.DAT").
     enum ButtonFace {
@@ -164,6 +169,8 @@ class TForm1 : public QWidget {
     std::array<std::function<void(int item)>, kTypeCount + 1> itemReaders_;
     std::vector<std::unique_ptr<Screen>> screens_;
     bool shown_ = false;
+    float musicGain_ = 1;
+    float effectsGain_ = 1;
 };
 
 }  // namespace miramu

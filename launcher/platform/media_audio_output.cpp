@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace miramu {
 
 namespace {
@@ -41,8 +43,24 @@ MediaAudioOutput::~MediaAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Mended: the volume settings reach every sound and film here, a port addition.
+void MediaAudioOutput::SetGain(float gain) {
+    gain_ = std::clamp(gain, 0.0f, 1.0f);
+}
+
+void MediaAudioOutput::ApplyGain(std::span<std::int16_t> samples, float gain) {
+    for (std::int16_t& sample : samples)
+        sample = static_cast<std::int16_t>(static_cast<float>(sample) * gain);
+}
+
 void MediaAudioOutput::Queue(std::span<const std::int16_t> samples) {
     if (device_ == 0 || samples.empty()) return;
+    const float gain = gain_;
+    if (gain < 1.0f) {
+        scaled_.assign(samples.begin(), samples.end());
+        ApplyGain(scaled_, gain);
+        samples = scaled_;
+    }
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 

@@ -5,8 +5,10 @@
 
 #include "platform/media_decoder.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace miramu {
 
@@ -19,7 +21,12 @@ class MediaAudioOutput {
     bool Available() const { return device_ != 0; }
     MediaAudioFormat Format() const { return format_; }
 
+    // Samples queued from now on are scaled by `gain` (0 ... 1).
+    void SetGain(float gain);
+    float Gain() const { return gain_; }
     void Queue(std::span<const std::int16_t> samples);
+    // `samples` scaled by `gain`, rounded towards zero.
+    static void ApplyGain(std::span<std::int16_t> samples, float gain);
     // Frames queued but not yet taken by the device.
     std::int64_t QueuedFrames() const;
     void Clear();
@@ -34,6 +41,8 @@ class MediaAudioOutput {
 
     unsigned device_ = 0;
     MediaAudioFormat format_;
+    std::atomic<float> gain_ = 1;
+    std::vector<std::int16_t> scaled_;
 };
 
 }  // namespace miramu

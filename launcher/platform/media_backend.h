@@ -58,6 +58,8 @@ class MediaBackend {
     virtual void StopAt(std::int64_t ms) = 0;
     virtual std::int64_t Position() const = 0;
     virtual MediaMode Mode() const = 0;
+    // The loudness of what plays from now on, 0 ... 1.
+    virtual void SetGain(float gain) = 0;
 };
 
 }  // namespace miramu

@@ -46,6 +46,9 @@ class MediaPlayer : public QObject {
     void Rewind();
     void Seek(std::int64_t ms);
 
+    // The loudness of what plays from now on, 0 ... 1.
+    void SetGain(float gain) { backend_->SetGain(gain); }
+
     std::int64_t Position() const;
     std::int64_t Length() const { return info_.lengthMs; }
     MediaMode Mode() const;

@@ -56,6 +56,10 @@ MediaInfo RealMediaBackend::Open(const QString& fileName) {
     return {lengthMs_, decoder_->VideoSize()};
 }
 
+void RealMediaBackend::SetGain(float gain) {
+    if (sound_ == Sound::SharedDevice) MediaAudioOutput::Shared().SetGain(gain);
+}
+
 void RealMediaBackend::Close() {
     {
         std::lock_guard lock(mutex_);

@@ -34,6 +34,7 @@ class RealMediaBackend final : public MediaBackend {
     void StopAt(std::int64_t ms) override;
     std::int64_t Position() const override;
     MediaMode Mode() const override;
+    void SetGain(float gain) override;
 
   private:
     using Clock = std::chrono::steady_clock;

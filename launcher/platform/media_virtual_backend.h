@@ -26,6 +26,8 @@ class VirtualMediaBackend final : public MediaBackend {
     void StopAt(std::int64_t ms) override;
     std::int64_t Position() const override { return position_; }
     MediaMode Mode() const override { return mode_; }
+    void SetGain(float gain) override { gain_ = gain; }
+    float Gain() const { return gain_; }
 
   private:
     void EndAtLength();
@@ -35,6 +37,7 @@ class VirtualMediaBackend final : public MediaBackend {
     MediaInfo info_;
     MediaMode mode_ = MediaMode::Closed;
     std::int64_t position_ = 0;
+    float gain_ = 1;
     MediaPlayCallbacks callbacks_;
 };
 
