@@ -22,7 +22,7 @@ constexpr int kSlideIntervalMs = 100;
 
 }  // namespace
 
-ShowScreen::ShowScreen(TForm1& form) : Screen(form) {
+ShowScreen::ShowScreen(TForm1& form) : Screen(form), cue_(form, kShowSlideTimer) {
     TTechPanel* page = ShowPanel();
     CBtMenu =
         CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, QPoint(455, 384));
@@ -101,6 +101,7 @@ void ShowScreen::OpenShow() {
     segment_ = 0;
     shownSegment_ = 0;
     form_.T[kShowSlideTimer]->start(kSlideIntervalMs);
+    cue_.Soon();
 }
 
 // Line k's picture (and overlay) takes over when the sound reaches its time; the first
@@ -108,8 +109,13 @@ void ShowScreen::OpenShow() {
 // before it.
 void ShowScreen::T3Timer() {
     if (form_.MP->Mode() != MediaMode::Playing || show_ == nullptr) return;
-    segment_ = TimelineLineAt(times_, segment_, form_.MP->Position());
-    if (segment_ == shownSegment_) return;
+    const std::int64_t position = form_.MP->Position();
+    segment_ = TimelineLineAt(times_, segment_, position);
+    if (segment_ != shownSegment_) ShowSegment();
+    cue_.Arm(TimelineNextTime(times_, segment_), position);
+}
+
+void ShowScreen::ShowSegment() {
     const int count = static_cast<int>(show_->lines.size());
     // The picture decoded ahead is the next line's; after a jump it is another's.
     if (segment_ != shownSegment_ + 1) {
