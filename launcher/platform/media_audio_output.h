@@ -22,6 +22,9 @@ class MediaAudioOutput {
     void Queue(std::span<const std::int16_t> samples);
     // Frames queued but not yet taken by the device.
     std::int64_t QueuedFrames() const;
+    // Frames the device holds after taking them and before they are heard: its buffer (SDL
+    // reports no latency of the driver or sound server beyond it).
+    std::int64_t DeviceFrames() const { return deviceFrames_; }
     void Clear();
     // A device that is not running holds its queue: the position stands still.
     void SetRunning(bool running);
@@ -34,6 +37,7 @@ class MediaAudioOutput {
 
     unsigned device_ = 0;
     MediaAudioFormat format_;
+    std::int64_t deviceFrames_ = 0;
 };
 
 }  // namespace miramu

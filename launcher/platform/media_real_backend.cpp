@@ -80,6 +80,7 @@ void RealMediaBackend::Play(MediaPlayCallbacks callbacks) {
         if (mode_ != MediaMode::Stopped && mode_ != MediaMode::Paused) return;
         if (soundClock_) {
             output_->SetRunning(true);
+            heard_.Run(Clock::now());
         } else {
             wallStart_ = Clock::now();
             wallRunning_ = true;
@@ -213,6 +214,8 @@ void RealMediaBackend::LeavePlaying(MediaMode next) {
         std::lock_guard lock(mutex_);
         if (mode_ != MediaMode::Playing) return;
         if (soundClock_) {
+            HeardFrames();  // where the sound stands as the device stops
+            heard_.Hold();
             output_->SetRunning(false);
         } else {
             baseMs_ = ClockMs();
@@ -232,19 +235,24 @@ void RealMediaBackend::ResetClock(std::int64_t ms) {
     baseMs_ = ms;
     framesQueued_ = 0;
     soundClock_ = output_ != nullptr;
+    if (soundClock_) heard_.Reset(output_->Format().sampleRate);
     wallRunning_ = false;
 }
 
 std::int64_t RealMediaBackend::ClockMs() const {
-    if (soundClock_) {
-        const std::int64_t taken =
-            std::max<std::int64_t>(framesQueued_ - output_->QueuedFrames(), 0);
-        return baseMs_ + taken * 1000 / output_->Format().sampleRate;
-    }
+    if (soundClock_) return baseMs_ + HeardFrames() * 1000 / output_->Format().sampleRate;
     if (!wallRunning_) return baseMs_;
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - wallStart_);
     return baseMs_ + elapsed.count();
+}
+
+// Mended: the position counted every sample the device had taken, running ahead of what is
+// heard by the device's buffer (23 ms at 44.1 kHz) and moving in buffer-sized steps; the
+// film's pictures, which follow this clock, came early by as much.
+std::int64_t RealMediaBackend::HeardFrames() const {
+    const std::int64_t taken = framesQueued_ - output_->QueuedFrames();
+    return heard_.Frames(taken, output_->DeviceFrames(), Clock::now());
 }
 
 std::int64_t RealMediaBackend::LockedClockMs() const {
