@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/bench_trace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
@@ -243,6 +244,7 @@ void MusicScreen::ShowLine(int line) {
     }
     page->SetDrawing(true);
     page->repaint();
+    if (TraceOn()) TraceLine("music", line, timeline_.TimeAt(line), form_.MP->Position());
 }
 
 void MusicScreen::SetPlayPauseFaces(int releasedFace, int pressedFace) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "app/bench_trace.h"
 #include "app/book_show_button.h"
 #include "app/form_timers.h"
 #include "app/global.h"
@@ -126,12 +127,14 @@ void ShowScreen::ShowSegment() {
     // An interval that is no number raises its error once, as the segment starts; the
     // slides go on.
     RunGuarded([&] { StartBlinking(show_->lines[static_cast<std::size_t>(segment_ - 1)]); });
+    shownSegment_ = segment_;
+    // On screen first, then the next picture is decoded while this one shows.
+    ShowPanel()->repaint();
+    if (TraceOn()) TraceLine("show", segment_, times_[segment_ - 1], form_.MP->Position());
     if (segment_ < count) {
         LoadPicture(PicturePath(show_->lines[static_cast<std::size_t>(segment_)].picture),
                     nextPicture_, PictureKind::Gif);
     }
-    shownSegment_ = segment_;
-    ShowPanel()->repaint();
 }
 
 void ShowScreen::StartBlinking(const ShowLine& line) {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/bench_trace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
@@ -98,9 +99,11 @@ void TitleScreen::ShowSlide(int line) {
     index_ = line;
     TTechPanel* page = form_.Pages[TForm1::kPageTitle];
     page->SetPicture(*nextPicture_);
+    // On screen first, then the next slide is decoded while this one shows.
+    page->repaint();
+    if (TraceOn()) TraceLine("title", index_, times_[index_ - 1], form_.MP->Position());
     if (index_ < count_)
         LoadPicture(PicturePath(pictures_[index_]), *nextPicture_, PictureKind::Gif);
-    page->repaint();
 }
 
 void TitleScreen::ShowLogo() {
