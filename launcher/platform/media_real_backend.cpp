@@ -13,7 +13,10 @@ namespace miramu {
 namespace {
 using namespace std::chrono_literals;
 
+// A film's pictures are handed over within this of their time.
 constexpr auto kStepInterval = 10ms;
+// A sound alone only needs its queue kept ahead of the device, and its end noticed.
+constexpr auto kSoundStepInterval = 40ms;
 constexpr int kPacketsPerStep = 64;
 constexpr std::int64_t kSoundAheadMs = 250;
 constexpr std::size_t kPicturesAhead = 4;
@@ -138,7 +141,10 @@ void RealMediaBackend::Run(const MediaPlayCallbacks& callbacks) {
             if (callbacks.ended) callbacks.ended();
             return;
         }
-        wake_.wait_for(lock, kStepInterval, [this] { return mode_ != MediaMode::Playing; });
+        // A sound alone wakes the worker less often: a resting page plays its music on well
+        // under 1 % of a core.
+        wake_.wait_for(lock, hasVideo_ ? kStepInterval : kSoundStepInterval,
+                       [this] { return mode_ != MediaMode::Playing; });
     }
 }
 
