@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/bench_trace.h"
 #include "app/command_line.h"
 #include "app/data_check.h"
 #include "app/data_watch.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv) {
     using namespace miramu;
+    Trace(QStringLiteral("main"));
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     }
 
     TForm1 form;
+    TracePagePaints(form);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
     std::unique_ptr<DataWatch> watch;
     if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());

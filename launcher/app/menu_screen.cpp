@@ -1,10 +1,12 @@
 #include "app/menu_screen.h"
+#include "app/bench_trace.h"
 
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "app/bench_trace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
@@ -175,6 +177,7 @@ void MenuScreen::MBtMouseUp(PlainPanel* sender, const MouseArgs& args) {
         return;
     }
     form_.CurrentItem = sender->Tag();
+    Trace(QStringLiteral("menu item %1 released").arg(form_.CurrentItem));
     if (!form_.ItemLoaded[form_.CurrentItem]) form_.ReadItem(form_.CurrentItem);
     form_.ShowScreen(TypeScreen[form_.ItemType[form_.CurrentItem]]);
 }

@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "app/animation_pace.h"
+#include "app/bench_trace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
+#include "app/show_timeline.h"
 #include "controls/gif_animation.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
@@ -43,7 +45,7 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-MusicScreen::MusicScreen(TForm1& form) : Screen(form) {
+MusicScreen::MusicScreen(TForm1& form) : Screen(form), cue_(form, kMusicSlideTimer) {
     CreateControls();
     form_.SetItemReader(kTypeMusic, [this](int item) { ReadMusicFolder(item); });
     form_.SetScreenAction(kScreenMusic, [this] { OpenPlayer(); });
@@ -178,6 +180,7 @@ void MusicScreen::OpenPlayer() {
     player.Play();
 
     form_.T[kMusicSlideTimer]->start(kSlideIntervalMs);
+    cue_.Soon();
     form_.T[kColonTimer]->start(kColonIntervalMs);
     animationToggle_ = 0;
     // Mended: a schedule without its line, or with a duration of 0 or less, stays on its
@@ -251,6 +254,7 @@ void MusicScreen::ShowLine(int line) {
     }
     page->SetDrawing(true);
     page->repaint();
+    if (TraceOn()) TraceLine("music", line, timeline_.TimeAt(line), form_.MP->Position());
 }
 
 void MusicScreen::SetPlayPauseFaces(int releasedFace, int pressedFace) {
@@ -279,17 +283,20 @@ bool MusicScreen::AtEndOfTrack() const {
     return form_.MP->Position() == form_.MP->Length();
 }
 
-// The thumb follows the music, and the preview follows the timeline one line at a time.
+// The thumb follows the music, and the preview the line whose window holds its position.
 void MusicScreen::T10Timer() {
     const MediaPlayer& player = *form_.MP;
     if (player.Mode() != MediaMode::Playing) return;
     const std::int64_t position = player.Position();
     DBtBar->SetPosition(ClampToInt(position));
-    if (timeline_.TimeAt(segment_ + 1) <= position && position < timeline_.TimeAt(segment_ + 2))
-        ++segment_;
-    if (segment_ == shownSegment_) return;
-    ShowLine(segment_);
-    shownSegment_ = segment_;
+    // Mended: stepping one line a tick froze the previews after a stall past two lines'
+    // times, until the next seek or stop.
+    segment_ = TimelineLineAt(timeline_.times, segment_, position);
+    if (segment_ != shownSegment_) {
+        ShowLine(segment_);
+        shownSegment_ = segment_;
+    }
+    cue_.Arm(TimelineNextTime(timeline_.times, segment_), position);
 }
 
 // Mended: each state of the colon is drawn before the repaint, so it is on for one tick and

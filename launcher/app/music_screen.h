@@ -9,6 +9,7 @@
 
 #include "app/music_timeline.h"
 #include "app/screen.h"
+#include "app/timeline_cue.h"
 #include "controls/plain_panel.h"
 
 class QPainter;
@@ -90,6 +91,7 @@ class MusicScreen final : public Screen {
     MusicTimeline timeline_;
     int segment_ = 0;
     int shownSegment_ = 0;
+    TimelineCue cue_;
     bool paused_ = false;
     int schedule_ = 1;
     AnimationDurations durations_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/show_timeline.h"
 #include "platform/text_file.h"
 
 namespace miramu {
@@ -23,10 +24,7 @@ std::int32_t MusicTimeline::PictureAt(int line) const {
 }
 
 int MusicTimeline::LineAt(std::int64_t position) const {
-    for (int line = 1; line <= Count(); ++line) {
-        if (TimeAt(line) <= position && position < TimeAt(line + 1)) return line;
-    }
-    return 0;
+    return TimelineLineAt(times, 0, position);
 }
 
 MusicTimeline ReadMusicTimeline(const QString& path) {

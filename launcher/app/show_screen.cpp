@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/animation_pace.h"
+#include "app/bench_trace.h"
 #include "app/book_show_button.h"
 #include "app/form_timers.h"
 #include "app/global.h"
@@ -25,7 +26,7 @@ constexpr int kSlideIntervalMs = 100;
 
 }  // namespace
 
-ShowScreen::ShowScreen(TForm1& form) : Screen(form) {
+ShowScreen::ShowScreen(TForm1& form) : Screen(form), cue_(form, kShowSlideTimer) {
     TTechPanel* page = ShowPanel();
     CBtMenu =
         CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, QPoint(455, 384));
@@ -104,6 +105,7 @@ void ShowScreen::OpenShow() {
     segment_ = 0;
     shownSegment_ = 0;
     form_.T[kShowSlideTimer]->start(kSlideIntervalMs);
+    cue_.Soon();
 }
 
 // Line k's picture (and overlay) takes over when the sound reaches its time; the first
@@ -111,8 +113,13 @@ void ShowScreen::OpenShow() {
 // before it.
 void ShowScreen::T3Timer() {
     if (form_.MP->Mode() != MediaMode::Playing || show_ == nullptr) return;
-    segment_ = TimelineLineAt(times_, segment_, form_.MP->Position());
-    if (segment_ == shownSegment_) return;
+    const std::int64_t position = form_.MP->Position();
+    segment_ = TimelineLineAt(times_, segment_, position);
+    if (segment_ != shownSegment_) ShowSegment();
+    cue_.Arm(TimelineNextTime(times_, segment_), position);
+}
+
+void ShowScreen::ShowSegment() {
     const int count = static_cast<int>(show_->lines.size());
     // The picture decoded ahead is the next line's; after a jump it is another's.
     if (segment_ != shownSegment_ + 1) {
@@ -123,12 +130,14 @@ void ShowScreen::T3Timer() {
     // An interval that is no number raises its error once, as the segment starts; the
     // slides go on.
     RunGuarded([&] { StartBlinking(show_->lines[static_cast<std::size_t>(segment_ - 1)]); });
+    shownSegment_ = segment_;
+    // On screen first, then the next picture is decoded while this one shows.
+    ShowPanel()->repaint();
+    if (TraceOn()) TraceLine("show", segment_, times_[segment_ - 1], form_.MP->Position());
     if (segment_ < count) {
         LoadPicture(PicturePath(show_->lines[static_cast<std::size_t>(segment_)].picture),
                     nextPicture_, PictureKind::Gif);
     }
-    shownSegment_ = segment_;
-    ShowPanel()->repaint();
 }
 
 void ShowScreen::StartBlinking(const ShowLine& line) {

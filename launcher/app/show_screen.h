@@ -12,6 +12,7 @@
 
 #include "app/item_types.h"
 #include "app/screen.h"
+#include "app/timeline_cue.h"
 #include "controls/picture_holder.h"
 
 namespace miramu {
@@ -54,6 +55,7 @@ class ShowScreen final : public Screen {
     void ReadShow(int item);
     void OpenShow();
     void T3Timer();
+    void ShowSegment();
     void StartBlinking(const ShowLine& line);
     void T9Timer();
     QString PicturePath(int number) const;
@@ -69,6 +71,7 @@ class ShowScreen final : public Screen {
     std::vector<std::int32_t> times_;
     int segment_ = 0;
     int shownSegment_ = 0;
+    TimelineCue cue_;
     // The next page picture, decoded while the current one shows.
     PictureHolder nextPicture_;
     // The page without the overlay, and the overlay, for the blinking.

@@ -10,4 +10,11 @@ int TimelineLineAt(const std::vector<std::int32_t>& times, int current, std::int
     return current;
 }
 
+std::int64_t TimelineNextTime(const std::vector<std::int32_t>& times, int current) {
+    // The last line's window ends at -1 and holds nothing, so only lines before it count.
+    const int lastOpen = static_cast<int>(times.size()) - 2;
+    if (current < 0 || current + 1 > lastOpen) return -1;
+    return times[static_cast<std::size_t>(current)];
+}
+
 }  // namespace miramu

@@ -2,9 +2,11 @@
 
 #include <QTimer>
 
+#include "app/bench_trace.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
+#include "app/show_timeline.h"
 #include "controls/picture_holder.h"
 #include "controls/tech_panel.h"
 #include "platform/error_boundary.h"
@@ -19,7 +21,7 @@ constexpr int kSlideIntervalMs = 100;
 
 }  // namespace
 
-TitleScreen::TitleScreen(TForm1& form) : Screen(form) {
+TitleScreen::TitleScreen(TForm1& form) : Screen(form), cue_(form, kTitleSlideTimer) {
     form_.SetScreenAction(kScreenTitle, [this] { ShowTitle(); });
     form_.SetScreenAction(kScreenLogo, [this] { ShowLogo(); });
     form_.SetTimerSlot(kTitleSlideTimer, [this] { T1Timer(); });
@@ -51,6 +53,7 @@ void TitleScreen::ShowTitle() {
     form_.Pages[TForm1::kPageTitle]->SetPicture(*nextPicture_);
     form_.PlayFile(titleSound_);
     form_.T[kTitleSlideTimer]->start(kSlideIntervalMs);
+    cue_.Soon();
 }
 
 TitleTimeline ReadTitleTimeline(const QString& path) {
@@ -77,30 +80,30 @@ void TitleScreen::ReadTitleFiles() {
     pictures_ = std::move(timeline.pictures);
 }
 
-// Line k's window runs from its time to the next line's; the last line's window never
-// holds a position (the time after it is -1), so its picture is never shown.
-int TitleScreen::LineHolding(std::int64_t position) const {
-    for (int line = index_; line < count_; ++line) {
-        if (times_[line] <= position && position < times_[line + 1]) return line;
-    }
-    return -1;
-}
-
-// The slides only go forward: index k means line k - 1's picture shows and line k's waits
-// in the holder.
+// The slides only go forward: index k means line k's picture shows and line k + 1's waits
+// in the holder. The last line's window never holds a position (the time after it is -1),
+// so its picture is never shown.
 void TitleScreen::T1Timer() {
     if (form_.MP->Mode() != MediaMode::Playing || !nextPicture_) return;
-    const int line = LineHolding(form_.MP->Position());
-    if (line < index_) return;
+    const std::int64_t position = form_.MP->Position();
+    const int line = TimelineLineAt(times_, index_, position);
+    if (line != index_) ShowSlide(line);
+    cue_.Arm(TimelineNextTime(times_, index_), position);
+}
+
+void TitleScreen::ShowSlide(int line) {
     // Mended: a position that passed two boundaries between ticks (a stall, a seek) stopped
     // the slides for the rest of the sound; the slide of the window it lies in shows now.
-    if (line > index_) LoadPicture(PicturePath(pictures_[line]), *nextPicture_, PictureKind::Gif);
-    index_ = line + 1;
+    if (line > index_ + 1)
+        LoadPicture(PicturePath(pictures_[line - 1]), *nextPicture_, PictureKind::Gif);
+    index_ = line;
     TTechPanel* page = form_.Pages[TForm1::kPageTitle];
     page->SetPicture(*nextPicture_);
+    // On screen first, then the next slide is decoded while this one shows.
+    page->repaint();
+    if (TraceOn()) TraceLine("title", index_, times_[index_ - 1], form_.MP->Position());
     if (index_ < count_)
         LoadPicture(PicturePath(pictures_[index_]), *nextPicture_, PictureKind::Gif);
-    page->repaint();
 }
 
 void TitleScreen::ShowLogo() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "app/timeline_cue.h"
 #include "controls/plain_panel.h"
 
 namespace miramu {
@@ -36,8 +37,7 @@ class TitleScreen final : public Screen {
     void ReadTitleFiles();
     void ShowLogo();
     void T1Timer();
-    // The first line from the current index whose window holds the position; -1 if none.
-    int LineHolding(std::int64_t position) const;
+    void ShowSlide(int line);
     void P0MouseUp(PlainPanel* sender, const MouseArgs& args);
     QString PicturePath(int number) const;
 
@@ -48,7 +48,9 @@ class TitleScreen final : public Screen {
     std::vector<std::int32_t> times_;
     std::vector<std::int32_t> pictures_;
     int count_ = 0;
+    // The line (1-based) whose picture shows; 0 before the first tick.
     int index_ = 0;
+    TimelineCue cue_;
     // The next slide, decoded while the current one shows; exists during the title only.
     std::unique_ptr<PictureHolder> nextPicture_;
 };

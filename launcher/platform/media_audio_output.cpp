@@ -29,12 +29,14 @@ MediaAudioOutput::MediaAudioOutput() {
     wanted.channels = kDeviceChannels;
     wanted.samples = kDeviceBufferFrames;
     // No format changes allowed: SDL converts to whatever the hardware takes.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     format_ = {kDeviceRate, kDeviceChannels};
+    deviceFrames_ = obtained.samples;
 }
 
 MediaAudioOutput::~MediaAudioOutput() {

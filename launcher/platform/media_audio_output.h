@@ -29,6 +29,9 @@ class MediaAudioOutput {
     static void ApplyGain(std::span<std::int16_t> samples, float gain);
     // Frames queued but not yet taken by the device.
     std::int64_t QueuedFrames() const;
+    // Frames the device holds after taking them and before they are heard: its buffer (SDL
+    // reports no latency of the driver or sound server beyond it).
+    std::int64_t DeviceFrames() const { return deviceFrames_; }
     void Clear();
     // A device that is not running holds its queue: the position stands still.
     void SetRunning(bool running);
@@ -43,6 +46,7 @@ class MediaAudioOutput {
     MediaAudioFormat format_;
     std::atomic<float> gain_ = 1;
     std::vector<std::int16_t> scaled_;
+    std::int64_t deviceFrames_ = 0;
 };
 
 }  // namespace miramu

@@ -13,7 +13,10 @@ namespace miramu {
 namespace {
 using namespace std::chrono_literals;
 
+// A film's pictures are handed over within this of their time.
 constexpr auto kStepInterval = 10ms;
+// A sound alone only needs its queue kept ahead of the device, and its end noticed.
+constexpr auto kSoundStepInterval = 40ms;
 constexpr int kPacketsPerStep = 64;
 constexpr std::int64_t kSoundAheadMs = 250;
 constexpr std::size_t kPicturesAhead = 4;
@@ -86,6 +89,7 @@ void RealMediaBackend::Play(MediaPlayCallbacks callbacks) {
         if (mode_ != MediaMode::Stopped && mode_ != MediaMode::Paused) return;
         if (soundClock_) {
             output_->SetRunning(true);
+            heard_.Run(Clock::now());
         } else {
             wallStart_ = Clock::now();
             wallRunning_ = true;
@@ -145,7 +149,10 @@ void RealMediaBackend::Run(const MediaPlayCallbacks& callbacks) {
             if (callbacks.ended) callbacks.ended(PlayedNothing());
             return;
         }
-        wake_.wait_for(lock, kStepInterval, [this] { return mode_ != MediaMode::Playing; });
+        // A sound alone wakes the worker less often: a resting page plays its music on well
+        // under 1 % of a core.
+        wake_.wait_for(lock, hasVideo_ ? kStepInterval : kSoundStepInterval,
+                       [this] { return mode_ != MediaMode::Playing; });
     }
 }
 
@@ -228,6 +235,8 @@ void RealMediaBackend::LeavePlaying(MediaMode next) {
         std::lock_guard lock(mutex_);
         if (mode_ != MediaMode::Playing) return;
         if (soundClock_) {
+            HeardFrames();  // where the sound stands as the device stops
+            heard_.Hold();
             output_->SetRunning(false);
         } else {
             baseMs_ = ClockMs();
@@ -247,19 +256,24 @@ void RealMediaBackend::ResetClock(std::int64_t ms) {
     baseMs_ = ms;
     framesQueued_ = 0;
     soundClock_ = output_ != nullptr;
+    if (soundClock_) heard_.Reset(output_->Format().sampleRate);
     wallRunning_ = false;
 }
 
 std::int64_t RealMediaBackend::ClockMs() const {
-    if (soundClock_) {
-        const std::int64_t taken =
-            std::max<std::int64_t>(framesQueued_ - output_->QueuedFrames(), 0);
-        return baseMs_ + taken * 1000 / output_->Format().sampleRate;
-    }
+    if (soundClock_) return baseMs_ + HeardFrames() * 1000 / output_->Format().sampleRate;
     if (!wallRunning_) return baseMs_;
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - wallStart_);
     return baseMs_ + elapsed.count();
+}
+
+// Mended: the position counted every sample the device had taken, running ahead of what is
+// heard by the device's buffer (23 ms at 44.1 kHz) and moving in buffer-sized steps; the
+// film's pictures, which follow this clock, came early by as much.
+std::int64_t RealMediaBackend::HeardFrames() const {
+    const std::int64_t taken = framesQueued_ - output_->QueuedFrames();
+    return heard_.Frames(taken, output_->DeviceFrames(), Clock::now());
 }
 
 std::int64_t RealMediaBackend::LockedClockMs() const {

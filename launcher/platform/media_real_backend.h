@@ -5,6 +5,7 @@
 
 #include "platform/media_backend.h"
 #include "platform/media_decoder.h"
+#include "platform/media_heard_clock.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -53,6 +54,7 @@ class RealMediaBackend final : public MediaBackend {
     // With mutex_ held:
     void ResetClock(std::int64_t ms);
     std::int64_t ClockMs() const;
+    std::int64_t HeardFrames() const;
     std::int64_t LockedClockMs() const;
 
     const Sound sound_;
@@ -61,12 +63,13 @@ class RealMediaBackend final : public MediaBackend {
     std::thread worker_;
 
     // Guarded by mutex_: the mode and the clock that the position comes from. While the
-    // file's sound plays the clock is the count of samples the device has taken; without
+    // file's sound plays the clock is the count of samples heard from the device; without
     // sound, or once the sound has run out, it is the wall clock.
     MediaMode mode_ = MediaMode::Closed;
     std::int64_t baseMs_ = 0;
     bool soundClock_ = false;
     std::int64_t framesQueued_ = 0;
+    mutable HeardClock heard_;
     bool wallRunning_ = false;
     Clock::time_point wallStart_;
 

@@ -4,6 +4,7 @@
 
 #include "platform/media_player.h"
 #include "platform/media_file_writer.h"
+#include "platform/media_heard_clock.h"
 #include "platform/media_real_backend.h"
 #include "platform/media_video_widget.h"
 
@@ -249,6 +250,41 @@ INSTANTIATE_TEST_SUITE_P(SoundOutputs, MediaPlayerTest,
                          [](const auto& info) {
                              return info.param == Sound::Silent ? "Silent" : "Device";
                          });
+
+// A device of 1000 frames a second with a buffer of 20 frames, so that a frame is a
+// millisecond: the count follows the wall clock between the device's takes, inside what the
+// device has taken less its buffer, and never steps back.
+TEST(HeardClockTest, FollowsTheDeviceSmoothlyAndNeverStepsBack) {
+    using namespace std::chrono_literals;
+    const HeardClock::Clock::time_point start;
+    HeardClock clock;
+    clock.Reset(1000);
+    EXPECT_EQ(clock.Frames(20, 20, start + 50ms), 0) << "held until it runs";
+    clock.Run(start);
+    const struct {
+        std::chrono::milliseconds at;
+        std::int64_t taken;
+        std::int64_t heard;
+        const char* what;
+    } steps[] = {
+        {0ms, 0, 0, "nothing taken yet"},
+        {5ms, 20, 5, "the first buffer is heard as the time passes"},
+        {15ms, 20, 15, "between takes"},
+        {30ms, 20, 20, "a slow device: no more than it took"},
+        {35ms, 40, 25, "on from there by the wall clock"},
+        {40ms, 100, 80, "a device that raced ahead: what it took less its buffer"},
+        {41ms, 100, 81, "on from there"},
+        {41ms, 90, 81, "never back"},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(clock.Frames(step.taken, 20, start + step.at), step.heard) << step.what;
+    clock.Hold();
+    EXPECT_EQ(clock.Frames(100, 20, start + 100ms), 81) << "held where it stood";
+    clock.Run(start + 100ms);
+    EXPECT_EQ(clock.Frames(100, 20, start + 110ms), 91);
+    clock.Reset(1000);
+    EXPECT_EQ(clock.Frames(0, 20, start + 120ms), 0);
+}
 
 // A WAV written by a program that could not seek back says nothing of its data size.
 TEST(MediaPlayerLengthTest, WavWithAnOpenDataSizeStillHasItsLength) {

@@ -241,6 +241,32 @@ TEST_F(MusicTest, PreviewsFollowTheTimeline) {
     EXPECT_FALSE(PreviewOffered()) << "the last line only ends the one before";
 }
 
+// A stall (or a slow device) between two ticks may carry the music past several lines' times;
+// the preview is then the one of the line whose window holds the position.
+TEST_F(MusicTest, AStallPastSeveralLinesShowsTheLineThatHoldsThePosition) {
+    const QByteArray timeline = "0,*\r\n30000,*\r\n60000,7\r\n70000,7\r\n80000,*\r\n90000,*\r\n";
+    struct Step {
+        std::int64_t position;
+        bool preview;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"from line 1 into line 3", {{10000, false}, {65000, true}, {69000, true}}},
+        {"from line 3 into line 5", {{10000, false}, {61000, true}, {85000, false}}},
+        {"past the last line's time", {{10000, false}, {95000, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenMusic(timeline);
+        for (const Step& step : c.steps) {
+            PlayTo(step.position);
+            EXPECT_EQ(PreviewOffered(), step.preview) << "at " << step.position;
+        }
+    }
+}
+
 TEST_F(MusicTest, TheFullViewIsCentredClippedAndClosesOnAClick) {
     OpenMusic();
     PlayTo(10000);

@@ -147,6 +147,47 @@ TEST(ShowTimeline, LineAtPosition) {
     EXPECT_EQ(TimelineLineAt({-1}, 0, 100), 0);
 }
 
+TEST(ShowTimeline, NextLineTime) {
+    const std::vector<std::int32_t> times = {0, 5000, 9000, 60000, -1};
+    // After line 3 only the last line is left, whose window holds nothing.
+    const std::pair<int, std::int64_t> cases[] = {{0, 0}, {1, 5000}, {2, 9000}, {3, -1}, {4, -1}};
+    for (const auto& [current, next] : cases)
+        EXPECT_EQ(TimelineNextTime(times, current), next) << current;
+    EXPECT_EQ(TimelineNextTime({-1}, 0), -1);
+}
+
+// The regular tick is put off for an hour: only the cue armed for the next line's time can
+// change the picture, and it does so when the clock reaches that time exactly.
+TEST_F(ShowTest, PictureChangesAtItsLinesTimeWithoutWaitingForATick) {
+    TForm1& form = OpenShow("0,1,*\r\n" + kStarLine + "9000,3,*\r\n60000,1,*\r\n");
+    auto* cue = form.findChild<QTimer*>(QStringLiteral("T3Cue"));
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(cue->isSingleShot());
+    TickAt(100);
+    ASSERT_TRUE(cue->isActive());
+    EXPECT_EQ(cue->interval(), 4900);
+
+    form.T[kShowSlideTimer]->start(3600 * 1000);
+    TickAt(4990);
+    EXPECT_EQ(ShownPicture(), 1);
+    EXPECT_EQ(cue->interval(), 10);
+    Advance(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPicture() == 2; }, 5000));
+    EXPECT_EQ(form.MP->Position(), 5000);
+    EXPECT_TRUE(form.T[kShowBlinkTimer]->isActive());
+    // The cue waits for the next line.
+    ASSERT_TRUE(cue->isActive());
+    EXPECT_EQ(cue->interval(), 4000);
+
+    // Once the show has left, an armed cue ticks nothing.
+    form.ShowScreen(kScreenMenu);
+    Advance(4000);
+    QTest::qWait(20);
+    EXPECT_EQ(ShownPicture(), 2);
+    EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
 TEST_F(ShowTest, OverlayRestsThatDoNotBlinkAndRectanglesThatAreClipped) {
     struct Case {
         const char* name;
