@@ -31,7 +31,10 @@ void ParseGalleryEntries(const TextFile& file, GalleryEntries& entries);
 
 // "AniInf.dat": eight lines of three step durations (ms), for high counts 1, 2, 3.
 using StepDurations = std::array<std::array<int, 3>, 8>;
-// Raises DataError naming the file when it has fewer than eight lines.
+// Fills `durations` one number at a time, so that what was read before a bad number (which
+// raises DataError) stays, as the lines of a file shorter than eight lines do before
+// DataError names the file.
+void ParseStepDurations(const TextFile& file, StepDurations& durations);
 StepDurations ParseStepDurations(const TextFile& file);
 
 // "Picture.dat": line e lists entry e's pictures. Entries beyond the file's lines get an
