@@ -7,9 +7,10 @@ namespace miramu {
 // that a person sees them move. Tests set the frame to 0 ms.
 inline constexpr int kDefaultAnimationFrameMs = 16;
 
-// Processes pending events, then waits until `AnimationFrameMs()` have passed since the
-// previous call (still processing events), so the loop runs at the display's pace.
-void PaceAnimationFrame();
+// Processes pending events, then waits until `AnimationFrameMs()` / `stepsPerFrame` have
+// passed since the previous call (still processing events), so the loop runs at the
+// display's pace, or takes that many steps in each display frame.
+void PaceAnimationFrame(int stepsPerFrame = 1);
 int AnimationFrameMs();
 void SetAnimationFrameMs(int ms);
 
