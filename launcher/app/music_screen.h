@@ -26,6 +26,7 @@ class TTechPanel;
 class MusicScreen final : public Screen {
   public:
     explicit MusicScreen(TForm1& form);
+    ~MusicScreen() override;
 
   private:
     TTechPanel* DBtMenu;

@@ -327,6 +327,14 @@ TEST_F(MusicTest, ADragWhoseReleaseABoxTookEndsAsThatRelease) {
     }
 }
 
+// The form's widgets outlive its screens: a drag that their hiding ends calls no screen back.
+TEST_F(MusicTest, ClosingTheFormDuringADragCallsNoScreenBack) {
+    OpenMusic();
+    PlayTo(10000);
+    PressThumb();
+    form_.reset();
+}
+
 TEST_F(MusicTest, SeekingBeyondTheLastLineLeavesTheSegment) {
     OpenMusic();
     PlayTo(10000);
