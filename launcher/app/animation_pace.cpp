@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace miramu {
 
 namespace {
@@ -19,11 +21,12 @@ void SetAnimationFrameMs(int ms) {
     frameMs = ms < 0 ? 0 : ms;
 }
 
-void PaceAnimationFrame() {
+void PaceAnimationFrame(int stepsPerFrame) {
     static QElapsedTimer sincePrevious;
     QCoreApplication::processEvents();
-    if (frameMs > 0 && sincePrevious.isValid()) {
-        while (sincePrevious.elapsed() < frameMs) {
+    const int stepMs = frameMs / std::max(stepsPerFrame, 1);
+    if (stepMs > 0 && sincePrevious.isValid()) {
+        while (sincePrevious.elapsed() < stepMs) {
             QThread::msleep(1);
             QCoreApplication::processEvents();
         }

@@ -11,9 +11,10 @@ inline constexpr int kDefaultAnimationFrameMs = 16;
 // change never reaches the screen and only keeps a core busy.
 inline constexpr int kShortestDataIntervalMs = kDefaultAnimationFrameMs;
 
-// Processes pending events, then waits until `AnimationFrameMs()` have passed since the
-// previous call (still processing events), so the loop runs at the display's pace.
-void PaceAnimationFrame();
+// Processes pending events, then waits until `AnimationFrameMs()` / `stepsPerFrame` have
+// passed since the previous call (still processing events), so the loop runs at the
+// display's pace, or takes that many steps in each display frame.
+void PaceAnimationFrame(int stepsPerFrame = 1);
 int AnimationFrameMs();
 void SetAnimationFrameMs(int ms);
 

@@ -84,6 +84,8 @@ std::vector<BookPage> ReadBookPages(const QString& fileName) {
     return pages;
 }
 
+// Mended: "L" and "AVI" are looked for in the decoded text, not in the file's bytes, so a
+// double-byte character whose second byte is "L" does not make a sound or film loop.
 BookMedia ClassifyBookMedia(const BookPage& page) {
     BookMedia media;
     media.text = ShiftJisToUnicode(page.media);

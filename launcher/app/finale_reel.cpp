@@ -20,6 +20,8 @@ QImage KeptPicture(const std::vector<QImage>& kept, int e) {
 }
 
 // The picture's top-left part of the extent (all of it when smaller) over black.
+// Mended: the extent is filled black first, so a picture smaller than its extent leaves no
+// remains of the entry the shuffle showed before it.
 void DrawExtent(QPainter& painter, QPoint at, QSize extent, const QImage& picture) {
     painter.fillRect(QRect(at, extent), Qt::black);
     if (!picture.isNull()) painter.drawImage(at, picture, QRect(QPoint(0, 0), extent));

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kConfettiIntervalMs = 100;
 constexpr int kShuffleIntervalMs = 50;
+constexpr int kReelStepsPerFrame = 2;
 
 constexpr QRect kRectArea(0, 0, TForm1::kWidth, 377);
 constexpr QPoint kViewAt(184, 96);
@@ -123,8 +124,9 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
     ILLCPExit->setEnabled(on);
 }
 
-// The page's background and the buttons' faces come from the gallery's folder and the
-// form's faces; reading them as the finale opens keeps the gallery free of the finale.
+// Mended: the page's background and the buttons' faces are set as the finale opens, not as
+// the gallery opens; they come from the same gallery folder and shared faces, so the page
+// looks the same, and the gallery stays free of the finale's controls.
 void FinaleScreen::PrepareFromGallery() {
     form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder +
                                                      QStringLiteral("CPBase.Dat"));
@@ -169,9 +171,12 @@ void FinaleScreen::RollReel() {
 
     const QImage strip = ReelStrip(form_.Gallery, form_.Gallery.chosenEntry);
     form_.ImgBuf->Picture().SetBitmap(strip);
+    // Mended: one display frame a step made the 251 steps a silent 4 seconds (the player is
+    // closed meanwhile); two steps a display frame roll it in about 2. Every step is still
+    // drawn, and the last one is the chosen entry.
     for (int n = kReelFrames - 1; n >= 0; --n) {
         ILLCPView->Picture().SetBitmap(ReelFrame(strip, n));
-        PaceAnimationFrame();
+        PaceAnimationFrame(kReelStepsPerFrame);
     }
 
     ILLCPRect->show();

@@ -45,22 +45,27 @@ void ParseGalleryEntries(const TextFile& file, GalleryEntries& entries) {
     }
 }
 
-// Mended: a file shorter than eight lines is reported naming it, instead of reading past
-// its end.
-StepDurations ParseStepDurations(const TextFile& file) {
+// Mended: a file shorter than eight lines is reported naming it, after its lines are read,
+// instead of reading past its end.
+void ParseStepDurations(const TextFile& file, StepDurations& durations) {
     const std::vector<TextLine>& lines = file.Lines();
-    if (lines.size() < 8) {
-        throw DataError(QStringLiteral("行が足りません (8 行必要です)。\n%1 (%2 行)")
-                            .arg(file.FileName())
-                            .arg(lines.size()));
-    }
-    StepDurations durations{};
-    for (std::size_t step = 0; step < durations.size(); ++step) {
+    const std::size_t present = std::min(lines.size(), durations.size());
+    for (std::size_t step = 0; step < present; ++step) {
         Fields fields = lines[step].Split();
         durations[step][0] = fields.NextInt();
         durations[step][1] = fields.NextInt();
         durations[step][2] = fields.RestInt();
     }
+    if (lines.size() < durations.size()) {
+        throw DataError(QStringLiteral("行が足りません (8 行必要です)。\n%1 (%2 行)")
+                            .arg(file.FileName())
+                            .arg(lines.size()));
+    }
+}
+
+StepDurations ParseStepDurations(const TextFile& file) {
+    StepDurations durations{};
+    ParseStepDurations(file, durations);
     return durations;
 }
 

@@ -31,7 +31,10 @@ void ParseGalleryEntries(const TextFile& file, GalleryEntries& entries);
 
 // "AniInf.dat": eight lines of three step durations (ms), for high counts 1, 2, 3.
 using StepDurations = std::array<std::array<int, 3>, 8>;
-// Raises DataError naming the file when it has fewer than eight lines.
+// Fills `durations` one number at a time, so that what was read before a bad number (which
+// raises DataError) stays, as the lines of a file shorter than eight lines do before
+// DataError names the file.
+void ParseStepDurations(const TextFile& file, StepDurations& durations);
 StepDurations ParseStepDurations(const TextFile& file);
 // The longest a step of the judging show waits; the show disables every way out until it
 // ends, so a longer duration is cut to this.

@@ -12,6 +12,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "platform/error_boundary.h"
 #include "platform/text_file.h"
 
 namespace miramu {
@@ -50,19 +51,29 @@ GalleryScreen::~GalleryScreen() = default;
 
 // The flag is set first, as for every item: a reading that fails half way is not tried
 // again, so each step leaves state that opens safely.
+// Mended: each file is read on its own and a failing one shows its own box; a broken
+// "TYPEA.DAT" used to end the reading there, leaving the page without its faces, drums,
+// covers and button faces and the show without its durations.
 void GalleryScreen::ReadFolder(int item) {
     form_.ItemLoaded[item] = true;
     GalleryState& gallery = form_.Gallery;
     gallery.folder = DataFolder() + QString::number(item) + QLatin1Char('/');
     musicPath_ = GalleryMusicPath(gallery.folder);
-    ReadEntries();
+    RunGuarded([this] { ReadEntries(); });
     LoadPictures();
-    durations_ = ParseStepDurations(TextFile::Read(gallery.folder + QStringLiteral("AniInf.dat")));
-    pictureLists_ = ParsePictureLists(
-        TextFile::Read(gallery.folder + QStringLiteral("Picture.dat")), gallery.E);
-    const std::optional<int> chosen =
-        ParseChosenEntry(TextFile::Read(gallery.folder + QStringLiteral("CP.DAT")));
-    if (chosen) gallery.chosenEntry = *chosen;
+    RunGuarded([&] {
+        ParseStepDurations(TextFile::Read(gallery.folder + QStringLiteral("AniInf.dat")),
+                           durations_);
+    });
+    RunGuarded([&] {
+        pictureLists_ = ParsePictureLists(
+            TextFile::Read(gallery.folder + QStringLiteral("Picture.dat")), gallery.E);
+    });
+    RunGuarded([&] {
+        const std::optional<int> chosen =
+            ParseChosenEntry(TextFile::Read(gallery.folder + QStringLiteral("CP.DAT")));
+        if (chosen) gallery.chosenEntry = *chosen;
+    });
 }
 
 // Mended: the entries read before a failure are kept, E counting only them, so that a

@@ -77,6 +77,10 @@ void TForm1::CreatePages() {
         auto* page = new TTechPanel(this);
         page->setObjectName(QStringLiteral("P%1").arg(k));
         page->SetBevelOuter(TTechPanel::Bevel::None);
+        // Mended: a page hidden while pressed showed the form's own grey until the release,
+        // so the whole window looked broken. A page keeps its picture; its buttons still
+        // hide onto it, and its press and release handlers run as before.
+        page->SetDoVisibleChange(false);
         page->hide();
         Pages[k] = page;
     }
@@ -199,18 +203,21 @@ void TForm1::ReadItem(int item) {
 
 void TForm1::BtMouseUp(PlainPanel* sender, const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
-    if (T[kBlinkTimer]->isActive()) T[kBlinkTimer]->stop();
+    if (sender->Tag() != kScreenQuit && T[kBlinkTimer]->isActive()) T[kBlinkTimer]->stop();
     ShowScreen(sender->Tag());
 }
 
 void TForm1::ShowScreen(int code) {
     SetBusyCursor(true);
+    // Mended: the quit question also stopped the gallery's animation box and (in BtMouseUp)
+    // its face blinking, which stayed frozen after "No". The question now leaves every
+    // screen running, as it leaves the timers.
     if (code != kScreenQuit) {
         for (int k = kFirstScreenTimer; k < kTimerCount; ++k) {
             if (T[k]->isActive()) T[k]->stop();
         }
+        ILLAnime->SetAnimate(false);
     }
-    ILLAnime->SetAnimate(false);
     CurrentScreen = code;
     const auto entry = screenActions_.find(code);
     if (entry != screenActions_.end() && entry->second) {

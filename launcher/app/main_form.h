@@ -64,7 +64,7 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
-    // screen timers T7 ... T13 that run (never T0 ... T6); the gallery's animation stops;
+    // screen timers T7 ... T13 that run (never T0 ... T6) and the gallery's animation;
     // then the code's action, if one is installed. The busy cursor ends with the action,
     // also when the action fails.
     void ShowScreen(int code);
@@ -101,7 +101,7 @@ class TForm1 : public QWidget {
     void LoadButtonPictures();
 
     // The release handler of every content-screen button with a Tag: the gallery's blinking
-    // stops, then the tag goes to ShowScreen.
+    // stops (not for the quit question), then the tag goes to ShowScreen.
     void BtMouseUp(PlainPanel* sender, const MouseArgs& args);
     // Brings the window to the front, as another copy of the launcher asks.
     void BringToFront();

@@ -60,6 +60,12 @@ MusicScreen::MusicScreen(TForm1& form) : Screen(form), cue_(form, kMusicSlideTim
         {[this] { return AtEndOfTrack() ? musicPath_ : QString(); }, [this] { RewindToPaused(); }});
 }
 
+// The form's widgets outlive its screens, and the slider ends a drag that its hiding cuts
+// short with OnMouseUp: it must not call back into a screen that is gone.
+MusicScreen::~MusicScreen() {
+    DBtBar->OnMouseUp = nullptr;
+}
+
 TTechPanel* MusicScreen::Page() const {
     return form_.Pages[TForm1::kPageMusic];
 }

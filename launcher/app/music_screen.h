@@ -28,6 +28,7 @@ class TTechPanel;
 class MusicScreen final : public Screen {
   public:
     explicit MusicScreen(TForm1& form);
+    ~MusicScreen() override;
 
     // Where the page's buttons lie. The stop button sizes itself to its face ("Bt5.DAT")
     // from kStopAt; the others keep their size.

@@ -126,10 +126,17 @@ void TJ_SlidPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Mended: a box opened during a drag swallowed the release, and the slider stayed dragging
-// and busy for good, deaf to presses and to the position fed from code.
+// and busy for good, deaf to presses and to the position fed from code. The drag now ends
+// as a release where the pointer was last seen would end it, with OnMouseUp, so that the
+// owner (the music player paused for the drag) is not left waiting for a release.
 void TJ_SlidPanel::PointerLost() {
+    if (!dragging_) {
+        busy_ = false;
+        return;
+    }
+    const ClearOnExit clearBusy(busy_);
     dragging_ = false;
-    busy_ = false;
+    Fire(OnMouseUp, {Qt::LeftButton, Qt::NoButton, Qt::NoModifier, mapFromParent(anchor_)});
 }
 
 }  // namespace miramu

@@ -48,7 +48,8 @@ class TJ_SlidPanel : public PicturePanel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The drag ends where it stands, and the thumb follows Position again.
+    // The drag ends where it stands, as a release there ends it (OnMouseUp fires), and the
+    // thumb follows Position again.
     void PointerLost() override;
 
   private:

@@ -40,7 +40,8 @@ class BookTest : public ScreenTest {
     TForm1& OpenBook(const QByteArray& pages) {
         WriteText("1/TYPEB.DAT", pages);
         TForm1& form = ShowForm();
-        for (const char* sound : {"ONCE.WAV", "BGML.WAV", "BELL.WAV", "CHIME.WAV", "ツ.WAV"})
+        for (const char* sound :
+             {"ONCE.WAV", "BGML.WAV", "BELL.WAV", "CHIME.WAV", "ツ.WAV", "キ.WAV"})
             clock_->AddFile(Item(sound), kSoundMs);
         for (const char* film : {"MOVIE.AVI", "FILM.AVI"})
             clock_->AddFile(Item(film), kFilmMs, kFilmSize);
@@ -160,6 +161,8 @@ TEST_F(BookTest, PageMediaIsDecidedByItsText) {
         {"chime.wav", "CHIME.WAV", false, std::nullopt},
         // "ツ" is 0x83 0x63 in Shift-JIS: its second byte is no letter to upper-case.
         {"1,\x83\x63.wav", "ツ.WAV", false, std::nullopt},
+        // "キ" is 0x83 0x4C: its second byte is an "L" that is no letter of the text.
+        {"1,\x83\x4C.wav", "キ.WAV", false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

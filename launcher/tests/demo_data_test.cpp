@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <string>
 
 #include "app/global.h"
@@ -91,6 +92,28 @@ TEST_F(DemoData, TheCaptionStripEndsAsItBegins) {
     const int lastWindow = strip.width() - kCaptionWindowWidth;
     EXPECT_EQ(strip.copy(lastWindow, 0, kCaptionWindowWidth, strip.height()),
               strip.copy(0, 0, kCaptionWindowWidth, strip.height()));
+}
+
+// The gallery page's background holds the pressed view button at its place, which shows
+// while the button is held only if the entry's picture, drawn over the page from y = 64,
+// stops above it.
+TEST_F(DemoData, TheGalleryEntryPicturesLeaveThePressedViewButtonInSight) {
+    constexpr int kPictureTop = 64;
+    constexpr int kViewButtonTop = 228;
+    const ItemTypes types = DetectItemTypes(DataFolder());
+    constexpr int kTypeGallery = 1;
+    const auto gallery = std::find(types.begin() + 1, types.end(), kTypeGallery);
+    ASSERT_NE(gallery, types.end());
+    const QString folder = QStringLiteral("%1/").arg(gallery - types.begin());
+    int entries = 0;
+    for (int e = 1; QFileInfo::exists(DataFolder() + folder + QStringLiteral("P%1.DAT").arg(e));
+         ++e) {
+        const QImage picture = Picture(folder + QStringLiteral("P%1.DAT").arg(e));
+        EXPECT_FALSE(picture.isNull()) << e;
+        EXPECT_LE(kPictureTop + picture.height(), kViewButtonTop) << e;
+        ++entries;
+    }
+    EXPECT_GT(entries, 0);
 }
 
 }  // namespace

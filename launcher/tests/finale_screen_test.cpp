@@ -100,6 +100,22 @@ TEST(ReelTest, RollsFromTheEntryBeforeTheChosenOneToIt) {
     }
 }
 
+// The shuffle draws entry after entry into the same window: a smaller picture shows black
+// around it, not what the entry before left there.
+TEST(ReelTest, ASmallerPictureLeavesNoRemainsOfTheEntryBefore) {
+    GalleryState gallery = Gallery("", 2, 1);
+    gallery.keptP[2] = Solid({20, 20}, PColour(2)).convertToFormat(QImage::Format_RGB32);
+    gallery.keptT[2] = Solid({20, 20}, TColour(2)).convertToFormat(QImage::Format_RGB32);
+    QImage window(kReelWindowSize, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    DrawEntryWindow(window, {0, 0}, gallery, 1);
+    DrawEntryWindow(window, {0, 0}, gallery, 2);
+    EXPECT_EQ(window.pixel(kInP), PColour(2));
+    EXPECT_EQ(window.pixel(kInT), TColour(2));
+    EXPECT_EQ(window.pixel(kInPFar), kBlack);
+    EXPECT_EQ(window.pixel(kInTFar), kBlack);
+}
+
 class FinaleTest : public ScreenTest {
   protected:
     static constexpr const char* kSounds[] = {"CP1.WAV", "CP2.WAV", "CP3.WAV", "CP4.WAV"};

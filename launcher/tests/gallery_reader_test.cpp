@@ -93,6 +93,30 @@ TEST(GalleryReader, StepDurationsNeedEightLines) {
     }
 }
 
+// What was read before the fault stays: the show keeps the durations of those steps.
+TEST(GalleryReader, StepDurationsKeepWhatWasReadBeforeAFault) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        std::size_t stepsRead;
+    };
+    const Case cases[] = {
+        {"a bad number in line 3", "100,200,300\r\n4,5,6\r\nx,8,9\r\n1,2,3\r\n", 2},
+        {"three lines", "100,200,300\r\n4,5,6\r\n7,8,9\r\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepDurations durations{};
+        EXPECT_THROW(ParseStepDurations(TextFile::FromBytes(c.text, "AniInf.dat"), durations),
+                     DataError);
+        const StepDurations expected{{{100, 200, 300}, {4, 5, 6}, {7, 8, 9}}};
+        for (std::size_t step = 0; step < durations.size(); ++step) {
+            EXPECT_EQ(durations[step], step < c.stepsRead ? expected[step] : (std::array<int, 3>{}))
+                << step;
+        }
+    }
+}
+
 TEST(GalleryReader, PictureListsPerEntry) {
     const std::vector<QStringList> lists = ParsePictureLists(
         TextFile::FromBytes("A1.JPG,A2.GIF,A3.JPG\r\n// B.JPG\r\n\r\n", "Picture.dat"), 5);

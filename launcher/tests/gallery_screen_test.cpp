@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include "app/form_timers.h"
 #include "controls/gif_animation.h"
 #include "gallery_test_support.h"
 
@@ -76,6 +77,57 @@ TEST_F(GalleryTest, ABrokenFolderStillOpensSafely) {
         for (const int code : {kScreenGalleryNext, kScreenGalleryPrevious, kScreenViewer,
                                kScreenGalleryNext, kScreenGalleryNext, kScreenGalleryNext})
             RunGuarded([&] { form.ShowScreen(code); });
+    }
+}
+
+// A file that fails shows its own box and costs only what it holds: the other files are
+// still read, so the page has its faces, drums, covers and button faces and the show its
+// durations.
+TEST_F(GalleryTest, EachFileOfTheFolderIsReadOnItsOwn) {
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray text;  // empty: the file is missing
+        int E;
+        int firstStepMs;  // T4 at the start of the show of entry 1 (high count 3)
+        int chosenEntry;
+    };
+    const QByteArray brokenEntry2 = "9,9,9\r\na\r\n$\r\nb\r\n#\r\nc\r\n*\r\n9,x,9\r\n*\r\n";
+    const Case cases[] = {
+        {"a bad number in TYPEA.DAT", "1/TYPEA.DAT", brokenEntry2, 1, 3000, 2},
+        {"no AniInf.dat", "1/AniInf.dat", {}, 3, 0, 2},
+        {"no Picture.dat", "1/Picture.dat", {}, 3, 3000, 2},
+        {"a bad number in CP.DAT", "1/CP.DAT", "x\r\n", 3, 3000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_.reset();
+        errors_.messages.clear();
+        WriteGallery({{9, 9, 9}, {8, 8, 8}, {1, 10, 2}});
+        WriteText("1/CP.DAT", "2\r\n");
+        if (c.text.isEmpty()) {
+            QFile::remove(Data(c.file));
+        } else {
+            WriteText(c.file, c.text);
+        }
+        TForm1& form = OpenGallery();
+        ASSERT_EQ(errors_.messages.size(), 1) << errors_.messages.join('\n').toStdString();
+        EXPECT_TRUE(errors_.messages[0].contains(Data(c.file)) ||
+                    errors_.messages[0].contains(QFileInfo(c.file).fileName()))
+            << errors_.messages[0].toStdString();
+        EXPECT_EQ(form.Gallery.E, c.E);
+        EXPECT_EQ(form.Gallery.chosenEntry, c.chosenEntry);
+        EXPECT_EQ(FaceOf("ILLStart"), Rgb(Qt::darkYellow));
+        EXPECT_EQ(FaceOf("ILLView"), Rgb(Qt::darkCyan));
+        if (c.E == 0) continue;
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(PagePixel({256, kRowTops[row]}), Rgb(KaoColour(1, row))) << row;
+            EXPECT_EQ(PagePixel({320, kRowTops[row] + 7}), Rgb(kDrumCoverColour)) << row;
+            EXPECT_EQ(PagePixel({368, kRowTops[row]}), Rgb(kCommentCoverColour)) << row;
+        }
+        RunGuarded([&] { form.ShowScreen(kScreenJudgingShow); });
+        EXPECT_EQ(form.T[kJudgingStepTimer]->interval(), c.firstStepMs);
+        form.T[kJudgingStepTimer]->stop();
     }
 }
 

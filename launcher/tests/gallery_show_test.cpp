@@ -262,6 +262,29 @@ TEST_F(ShowTest, WithoutAHighScoreTheShowEndsAsForOne) {
     EXPECT_TRUE(errors_.messages.isEmpty()) << errors_.messages.join('\n').toStdString();
 }
 
+// The quit question answered "No" leaves the page as it ran: the animation box and the
+// faces' blinking go on from where they were.
+TEST_F(ShowTest, AfterNoToTheQuitQuestionTheAnimationAndTheBlinkingGoOn) {
+    TForm1& form = OpenShow({{9, 3, 8}});
+    form.ShowScreen(kScreenJudgingShow);
+    for (int step = 2; step <= 9; ++step)
+        NextStep();
+    const QString animation = Animation();
+    ASSERT_TRUE(form.ILLAnime->Animate());
+    ASSERT_TRUE(form.T[kBlinkTimer]->isActive());
+    const AnsweredQuestions stay(false);
+    Click(Panel("ILLBtExit"));
+    ASSERT_EQ(stay.asked.size(), 1);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.ILLAnime->Animate());
+    EXPECT_EQ(Animation(), animation);
+    EXPECT_TRUE(form.T[kBlinkTimer]->isActive());
+    form.RunTimer(kBlinkTimer);
+    const QRgb before = Face(1);
+    form.RunTimer(kBlinkTimer);
+    EXPECT_NE(Face(1), before) << "judge 1 blinks on";
+}
+
 TEST_F(ShowTest, AStepOfNoDurationFollowsAtTheNextPass) {
     TForm1& form = OpenShow({{9, 3, 8}}, true, "0,0,0\r\n-5,-5,-5\r\n");
     form.ShowScreen(kScreenJudgingShow);

@@ -11,6 +11,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/cg_view.h"
@@ -135,12 +136,16 @@ TEST(MainForm, ATimerWhoseTickFailsStopsWithOneBox) {
     }
 }
 
-TEST(MainForm, ShowScreenStopsTheGalleryAnimation) {
-    TForm1 form;
-    form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
-    form.ILLAnime->SetAnimate(true);
-    form.ShowScreen(kScreenViewer);
-    EXPECT_FALSE(form.ILLAnime->Animate());
+TEST(MainForm, ShowScreenStopsTheGalleryAnimationExceptForTheQuitQuestion) {
+    const AnsweredQuestions stay(false);
+    for (const auto& [code, animating] : {std::pair{kScreenViewer, false}, {kScreenQuit, true}}) {
+        SCOPED_TRACE(code);
+        TForm1 form;
+        form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
+        form.ILLAnime->SetAnimate(true);
+        form.ShowScreen(code);
+        EXPECT_EQ(form.ILLAnime->Animate(), animating);
+    }
 }
 
 TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
@@ -270,6 +275,42 @@ TEST(MainForm, ShowPageShowsTheNewPageBeforeHidingTheOthers) {
     EXPECT_EQ(watch.visibleWhenShown, (QStringList{"P1: P0", "P6: P1"}));
     for (int k = 0; k < TForm1::kPageCount; ++k)
         EXPECT_EQ(form.Pages[k]->isVisible(), k == TForm1::kPageMusic) << k;
+}
+
+// A point of the page that no visible child covers.
+QPoint BarePoint(const TTechPanel& page) {
+    for (int y = 2; y < page.height(); y += 8) {
+        for (int x = 2; x < page.width(); x += 8) {
+            if (page.childAt(x, y) == nullptr) return {x, y};
+        }
+    }
+    return {};
+}
+
+TEST(MainForm, APressHeldOnBarePageAreaKeepsThePageInSightAndItsClick) {
+    TForm1 form;
+    form.SetScreenAction(kScreenTitle, [] {});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QColor pageColour(0x20, 0x60, 0xA0);
+    for (int k = 0; k < TForm1::kPageCount; ++k) {
+        SCOPED_TRACE(k);
+        TTechPanel* page = form.Pages[k];
+        QImage picture(TForm1::kWidth, TForm1::kHeight, QImage::Format_RGB32);
+        picture.fill(pageColour);
+        page->Picture().SetBitmap(picture);
+        int releases = 0;
+        page->OnMouseUp = [&](PlainPanel*, const MouseArgs&) { ++releases; };
+        form.ShowPage(static_cast<TForm1::Page>(k));
+        const QPoint at = BarePoint(*page);
+
+        QTest::mousePress(page, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(page->IsHiddenWhilePressed());
+        EXPECT_EQ(form.grab().toImage().pixelColor(page->mapTo(&form, at)), pageColour);
+        QTest::mouseRelease(page, Qt::LeftButton, {}, at);
+        EXPECT_EQ(releases, 1);
+        page->OnMouseUp = nullptr;
+    }
 }
 
 TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {

@@ -325,6 +325,54 @@ TEST_F(MusicTest, SeekingWhilePausedShowsThePreviewAtOnceAndStaysPaused) {
     EXPECT_TRUE(PreviewOffered());
 }
 
+// A box that opens during the drag takes its release: the drag ends as a release where the
+// thumb was left, so play/pause, the slide timer, the thumb and the previews agree.
+TEST_F(MusicTest, ADragWhoseReleaseABoxTookEndsAsThatRelease) {
+    struct Case {
+        const char* name;
+        bool pausedBefore;
+        std::pair<QRgb, QRgb> faces;
+        bool previewAtOnce;
+    };
+    const Case cases[] = {
+        {"playing", false, FacesOf(1, 3), false},
+        {"paused", true, FacesOf(2, 4), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& form = OpenMusic();
+        PlayTo(10000);
+        if (c.pausedBefore) Click(Panel("DBtPPOff"));
+        PressThumb();
+        SendMouse(Bar(), QEvent::MouseMove, {5 + kLeftAt45s - Bar()->x(), 5}, Qt::LeftButton);
+        {
+            ClosedErrorBoxes boxes;
+            ReportError(QStringLiteral("a box over the drag"));
+            ASSERT_EQ(boxes.messages.size(), 1);
+        }
+        EXPECT_EQ(form.MP->Mode() == MediaMode::Playing, !c.pausedBefore);
+        EXPECT_NEAR(form.MP->Position(), 45000, 500);
+        EXPECT_EQ(Faces(), c.faces);
+        EXPECT_TRUE(form.T[kMusicSlideTimer]->isActive());
+        EXPECT_EQ(PreviewOffered(), c.previewAtOnce);
+        // The thumb follows the music again, and the previews with it.
+        if (!c.pausedBefore) PlayTo(50000);
+        EXPECT_TRUE(PreviewOffered());
+        EXPECT_EQ(Bar()->x(), Bar()->LeftForValue(static_cast<int>(form.MP->Position())));
+        Click(Panel("DBtPPOff"));
+        EXPECT_EQ(form.MP->Mode(), c.pausedBefore ? MediaMode::Playing : MediaMode::Paused);
+        EXPECT_EQ(Faces(), c.pausedBefore ? FacesOf(1, 3) : FacesOf(2, 4));
+    }
+}
+
+// The form's widgets outlive its screens: a drag that their hiding ends calls no screen back.
+TEST_F(MusicTest, ClosingTheFormDuringADragCallsNoScreenBack) {
+    OpenMusic();
+    PlayTo(10000);
+    PressThumb();
+    form_.reset();
+}
+
 TEST_F(MusicTest, SeekingBeyondTheLastLineLeavesTheSegment) {
     OpenMusic();
     PlayTo(10000);

@@ -144,7 +144,8 @@ TEST_F(SliderTest, ABoxDuringTheDragEndsIt) {
     };
     const Case cases[] = {
         {"a box from the press", true, {"down"}},
-        {"a box from a change while dragging", false, {"down", "change 19608"}},
+        // The drag ends as a release where the pointer was would end it.
+        {"a box from a change while dragging", false, {"down", "change 19608", "up 19608"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

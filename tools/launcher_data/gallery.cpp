@@ -31,7 +31,9 @@ constexpr int kPageWidth = 600;
 constexpr int kPageHeight = 420;
 
 // Where the launcher puts things on the gallery page.
-constexpr QRect kPictureArea(15, 64, 231, 189);  // the part of P the title plate leaves
+// Mended: the entry's picture stops above the view button, whose pressed face the background
+// holds at its place; 189 pixels high it covered that face, so the held button vanished.
+constexpr QRect kPictureArea(15, 64, 231, 164);
 constexpr QRect kPlateArea(15, 253, 231, 167);
 constexpr QRect kMemoArea(60, 325, 172, 92);
 constexpr QRect kAnimationArea(338, 35, 164, 123);
