@@ -13,6 +13,19 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/test-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
      OWNER_EXECUTE)  # a runtime folder must be private, or Qt complains in every test
 
+# A test, fuzz or benchmark program: built into the tests folder, away from the programs.
+function(zorban_test_program name)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZORBAN_TESTS_OUTPUT_DIRECTORY})
+endfunction()
+
+# Tells the targets where the programs and their data folders are (ZORBAN_PROGRAMS_FOLDER).
+function(zorban_find_programs)
+  foreach(target ${ARGN})
+    target_compile_definitions(${target} PRIVATE
+      ZORBAN_PROGRAMS_FOLDER="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  endforeach()
+endfunction()
+
 # One GoogleTest program per *_test.cpp file in `dir`, each linked with `libs`; every
 # test case becomes a CTest test with a timeout, so that no test can hang a run.
 function(zorban_add_gtests dir)
@@ -21,6 +34,7 @@ function(zorban_add_gtests dir)
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source} ${ARG_MAIN})
+    zorban_test_program(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(NOT ARG_MAIN)
       target_link_libraries(${name} PRIVATE GTest::gtest_main)
@@ -42,6 +56,7 @@ function(zorban_add_fuzzer name source)
     return()
   endif()
   add_executable(${name} ${source})
+  zorban_test_program(${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name})
@@ -58,6 +73,7 @@ function(zorban_add_benchmarks dir)
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
+    zorban_test_program(${name})
     target_include_directories(${name} PRIVATE ${dir}/..)
     target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
   endforeach()

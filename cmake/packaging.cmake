@@ -5,13 +5,16 @@
 # themselves. bin/ holds what people type: miramu and zorban-script as links, zorban as a
 # launch script that runs the game in its folder (it reads its stage files from there).
 
-# Only the two sources that print the version carry it, so that a new version does not
-# rebuild everything.
+# Only the sources that print the version carry it, so that a new version does not rebuild
+# everything.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/launcher/app/command_line.cpp
              DIRECTORY ${CMAKE_SOURCE_DIR}/launcher APPEND PROPERTY COMPILE_DEFINITIONS
              "ZORBAN_VERSION=\"${PROJECT_VERSION}\"")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/shell/main.cpp
              DIRECTORY ${CMAKE_SOURCE_DIR}/game APPEND PROPERTY COMPILE_DEFINITIONS
+             "ZORBAN_VERSION=\"${PROJECT_VERSION}\"")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/tools/stage_script/main.cpp
+             DIRECTORY ${CMAKE_SOURCE_DIR}/tools/stage_script APPEND PROPERTY COMPILE_DEFINITIONS
              "ZORBAN_VERSION=\"${PROJECT_VERSION}\"")
 
 if(ZORBAN_FUZZ OR NOT TARGET miramu)
@@ -25,6 +28,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS miramu zorban zorban-script RUNTIME DESTINATION ${ZORBAN_HOME})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/DATA ${CMAKE_BINARY_DIR}/bin/data
+                  ${CMAKE_BINARY_DIR}/bin/icons
         DESTINATION ${ZORBAN_HOME})
 
 set(links ${CMAKE_BINARY_DIR}/install-links)
@@ -54,13 +58,31 @@ foreach(page zorban.6 miramu.6 zorban-script.1)
   install(FILES ${output} DESTINATION share/man/man${section})
   list(APPEND compressed ${output})
 endforeach()
-set(changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-  COMMAND sh -c "gzip -9n < '${packaging}/changelog' > '${changelog}'"
-  DEPENDS ${packaging}/changelog VERBATIM)
-add_custom_target(compressed_docs ALL DEPENDS ${compressed} ${changelog})
-install(FILES ${changelog} ${packaging}/copyright DESTINATION share/doc/zorban)
+# The documents: the changelog, and the guides a player or an author needs (keys and key
+# bindings, replays, the launcher's data set, the stage scripts' text form).
+foreach(entry "packaging/changelog|changelog" "README.md|README.md"
+              "tools/stage_script/README.md|stage-scripts.md")
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 source)
+  list(GET entry 1 name)
+  set(output ${CMAKE_BINARY_DIR}/doc/${name}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/${source}' > '${output}'"
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+  install(FILES ${output} DESTINATION share/doc/zorban)
+  list(APPEND compressed ${output})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+install(FILES ${packaging}/copyright DESTINATION share/doc/zorban)
+
+# Each program prints its version.
+foreach(program zorban miramu zorban-script)
+  add_test(NAME ${program}_prints_its_version COMMAND ${program} --version)
+  set_tests_properties(${program}_prints_its_version PROPERTIES
+                       PASS_REGULAR_EXPRESSION "^${program} ${PROJECT_VERSION}\n$"
+                       ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()
 
 # Every switch a program's usage names is described in its manual page.
 foreach(entry "zorban|--help|zorban.6" "miramu|--help|miramu.6" "zorban-script||zorban-script.1")
@@ -72,6 +94,12 @@ foreach(entry "zorban|--help|zorban.6" "miramu|--help|miramu.6" "zorban-script||
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DSWITCH=${switch}
                    -DPAGE=${packaging}/man/${page} -P ${CMAKE_SOURCE_DIR}/cmake/check_manual.cmake)
 endforeach()
+
+# What an installation holds, and so what scripts/run and scripts/package build: the
+# programs, their data, the icons and the compressed documents, never a test program.
+add_custom_target(programs)
+add_dependencies(programs miramu zorban zorban-script game_data_files miramu_demo_data
+                 desktop_icons compressed_docs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorban)

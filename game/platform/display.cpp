@@ -1,12 +1,14 @@
 #include "platform/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/sdl_handles.h"
 #include "platform/surface.h"
+#include "platform/system.h"
 
 namespace zorban::platform {
 
@@ -58,6 +60,16 @@ void PaceToRefresh() {
     display.lastPresent = now;
 }
 
+// Mended: the window had no icon, so a dock showed a generic one. It is the icon the desktop
+// entry names, drawn at build time into icons/ beside the program; a copy without it runs
+// with the desktop's default icon.
+void SetWindowIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((ExecutableFolder() + "icons/zorban.png").c_str());
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 DisplayResult OpenDisplay(const std::string& title, int width, int height,
@@ -65,21 +77,19 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return DisplayResult::NoVideo;
     display.width = width;
     display.height = height;
-    display.fullscreen = !options.windowed;
+    display.fullscreen = false;
     display.scale = options.scale;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    int windowWidth = width * options.scale, windowHeight = height * options.scale;
-    if (display.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        flags |= SDL_WINDOW_RESIZABLE;
-    }
+    // Mended: a window made full screen at its creation kept its own place without a window
+    // manager, and showed the picture shifted and cut off. The game starts in a window and
+    // goes full screen the way the run-time switch does, which covers the display first.
     display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      windowWidth, windowHeight, flags);
+                                      width * options.scale, height * options.scale,
+                                      SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (display.window == nullptr) return DisplayResult::NoWindow;
+    SetWindowIcon(display.window);
     // The video start turns text input on, and an input method in a kana mode would then
     // take the letter keys (Z, X, C) before they reach the game: the game takes no text.
     SDL_StopTextInput();
@@ -94,6 +104,8 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
 
     display.texture = CreateTexture();
     if (display.texture == nullptr) return DisplayResult::NoTexture;
+    // After the renderer, which may make the window anew for its own kind of drawing.
+    if (!options.windowed) SetFullscreen(true);
 
     display.refreshSeconds = RefreshSeconds(display.window);
     // No pointer over the game, and no screen saver while it runs.

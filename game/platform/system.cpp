@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/display.h"
 #include "platform/sdl_handles.h"
@@ -13,7 +14,20 @@ namespace zorban::platform {
 
 bool InitPlatform(bool headless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // The window's class (X, named by the desktop entry's StartupWMClass) and application id
+    // (Wayland, the entry's name), so that a dock shows the entry's icon for the window and
+    // groups them. A value the user set wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", "zorban", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.zorban.zorban", 0);
     return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+}
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
 }
 
 void ShutdownPlatform() {

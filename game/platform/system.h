@@ -12,6 +12,10 @@ namespace zorban::platform {
 bool InitPlatform(bool headless);
 void ShutdownPlatform();
 
+// Whether the environment names somewhere to show a window: an X or Wayland display, or a
+// video driver chosen through SDL_VIDEODRIVER.
+bool DisplayNamed();
+
 // Milliseconds since the library started, wrapping at 2^32 like the old tick counter.
 uint32_t Ticks();
 

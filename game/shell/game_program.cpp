@@ -204,6 +204,14 @@ int RunGame(const RunOptions& options) {
     scene = 0;
     quitState = 0;
     appActive = 0;
+    // Mended: with no display SDL fell back to a driver that shows nothing, and the game ran
+    // unseen until it was killed.
+    if (!options.headless && !platform::DisplayNamed()) {
+        std::fprintf(stderr,
+                     "zorban: no display to show the game on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set); --headless runs without one\n");
+        return 1;
+    }
     if (!EnterRoot(options.root)) return 2;
     WindowCommands windowCommands;
     if (!options.headless) windowCommands.ApplySettings(Options());

@@ -599,8 +599,16 @@ void DataChecker::CheckStarter(int item) {
     StarterTarget target;
     if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); }) || target.path.isEmpty()) return;
     if (!QFileInfo::exists(ResolveDataPath(folder_ + itemFolder + target.path))) {
-        Report(Kind::Error, path, target.lineNumber,
-               QStringLiteral("target \"%1\" does not exist").arg(target.path));
+        QString message = QStringLiteral("target \"%1\" does not exist").arg(target.path);
+        // Mended: a copied data set's game item (`..\..\zorban`) failed with no hint that its
+        // target was never part of the set.
+        const QString place =
+            QDir::cleanPath(folder_ + itemFolder + QString(target.path).replace('\\', '/'));
+        if (!place.startsWith(QDir::cleanPath(folder_) + '/'))
+            message += QStringLiteral(
+                "; it lies outside the data set, so a copy of the set "
+                "must be given a way to it (see the README)");
+        Report(Kind::Error, path, target.lineNumber, message);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/bench_trace.h"
 #include "app/command_line.h"
@@ -16,6 +19,22 @@
 #include "platform/game_controller.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+
+namespace miramu {
+namespace {
+
+// Mended: a second copy ended without a word, so a `--data OTHER` seemed to do nothing.
+void ReportRunningCopy(const std::optional<QString>& runningCopyPlays) {
+    if (runningCopyPlays) {
+        std::fprintf(stderr, "miramu: already running (on the data set %s); raised that copy\n",
+                     qPrintable(*runningCopyPlays));
+    } else {
+        std::fprintf(stderr, "miramu: already running, but that copy did not answer\n");
+    }
+}
+
+}  // namespace
+}  // namespace miramu
 
 int main(int argc, char** argv) {
     using namespace miramu;
@@ -35,6 +54,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     InitPaths(QCoreApplication::applicationDirPath(), options.dataFolder);
     QApplication::setApplicationDisplayName(ApplicationTitle());
+    // Mended: the windows had no icon and named no desktop entry. They carry the entry's
+    // icon (drawn at build time into icons/ beside the program) and name the entry (the
+    // Wayland application id; the X window class is the program's name, the entry's
+    // StartupWMClass), so that a dock groups them with it.
+    QApplication::setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("icons/miramu.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorban.miramu"));
     InstallFontSubstitutes();
     // Mended: once a sound had played, a logout or Ctrl-C no longer ended the program. Both
     // end it without the quit question (also from inside an open box); the form, with the
@@ -50,11 +75,11 @@ int main(int argc, char** argv) {
     // Mended: the check ran while the form was being built; before any window exists, a
     // second copy ends without showing anything.
     SingleInstance instance(QStringLiteral("Ident6801"));
-    switch (instance.Claim()) {
+    switch (instance.Claim(QDir::toNativeSeparators(DataFolder()))) {
         case SingleInstance::Outcome::Claimed:
             break;
         case SingleInstance::Outcome::AnotherCopyRuns:
-            instance.ActivateRunningCopy();
+            ReportRunningCopy(instance.ActivateRunningCopy());
             return 0;
         case SingleInstance::Outcome::Unavailable:
             std::fprintf(stderr, "miramu: %s; running without the single-instance check\n",

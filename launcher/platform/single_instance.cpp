@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -28,7 +29,8 @@ QString SingleInstance::RuntimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-SingleInstance::Outcome SingleInstance::Claim() {
+SingleInstance::Outcome SingleInstance::Claim(const QString& answer) {
+    answer_ = answer;
     QDir().mkpath(RuntimeFolder());
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A lock is stale only when its process has gone, never because of its age: the
@@ -53,13 +55,18 @@ SingleInstance::Outcome SingleInstance::Claim() {
     return Outcome::Claimed;
 }
 
-void SingleInstance::ActivateRunningCopy() const {
+std::optional<QString> SingleInstance::ActivateRunningCopy() const {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) return;
+    if (!socket.waitForConnected(kConnectTimeoutMs)) return std::nullopt;
     socket.write(kActivate);
     socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
+    const QDeadlineTimer deadline(kConnectTimeoutMs);
+    while (!socket.canReadLine() && !deadline.hasExpired()) {
+        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
+    }
+    if (!socket.canReadLine()) return std::nullopt;
+    return QString::fromUtf8(socket.readLine()).chopped(1);
 }
 
 void SingleInstance::AcceptConnection() {
@@ -67,6 +74,11 @@ void SingleInstance::AcceptConnection() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto readRequest = [this, socket] {
             if (socket->canReadLine() && socket->readLine() == kActivate) {
+                // A line break in the answer would end it early: it is one line.
+                QString line = answer_;
+                line.replace('\n', ' ');
+                socket->write(line.toUtf8() + '\n');
+                socket->flush();
                 emit ActivationRequested();
             }
         };

@@ -2,7 +2,6 @@
 // planted fault gives exactly its own lines.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +26,7 @@ class DataCheck : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         copy_ = std::make_unique<QTemporaryDir>();
-        const QString demo = QCoreApplication::applicationDirPath() + QStringLiteral("/DATA");
+        const QString demo = QStringLiteral(ZORBAN_PROGRAMS_FOLDER "/DATA");
         QDirIterator files(demo, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString file = files.next();
@@ -168,6 +167,10 @@ TEST_F(DataCheck, EachPlantedFaultGivesItsLines) {
         {"a starter target that does not exist",
          [this] { Write("6/TYPEE.DAT", "0,MANUAL\r\n0,HANDBOOK\r\n"); },
          {"6/TYPEE.DAT:2: error: target \"HANDBOOK\" does not exist"}},
+        {"a starter target outside the data set that does not exist",
+         [this] { Write("6/TYPEE.DAT", "1,..\\..\\elsewhere\\game\r\n"); },
+         {"6/TYPEE.DAT:1: error: target \"..\\..\\elsewhere\\game\" does not exist; it lies "
+          "outside the data set, so a copy of the set must be given a way to it (see the README)"}},
         {"a second music player",
          [this] { CopyFolder("4", "7"); },
          {"MENU/Bt7.DAT: warning: picture is missing", "MENU/7.DAT: warning: picture is missing",

@@ -3,7 +3,6 @@
 // scroll without a seam.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,7 +25,7 @@ constexpr int kCaptionWindowWidth = 493;
 class DemoData : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitPaths(QCoreApplication::applicationDirPath());
+        InitPaths(QStringLiteral(ZORBAN_PROGRAMS_FOLDER));
         ASSERT_TRUE(QFileInfo(DataFolder()).isDir()) << "the build writes the demo data set";
     }
 

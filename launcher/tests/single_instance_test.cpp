@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include <signal.h>
@@ -43,17 +45,22 @@ class ScopedEnvironment {
     QByteArray old_;
 };
 
-TEST(SingleInstance, TheSecondClaimAsksTheFirstToComeToTheFront) {
+// The first copy answers from its event loop while the second waits for the answer: the
+// second one asks from a thread of its own here.
+TEST(SingleInstance, TheSecondClaimAsksTheFirstToComeToTheFrontAndHearsWhatItPlays) {
     QTemporaryDir runtime;
     const ScopedEnvironment env("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     auto first = std::make_unique<SingleInstance>("Ident6801");
     SingleInstance second("Ident6801");
-    ASSERT_EQ(first->Claim(), SingleInstance::Outcome::Claimed);
+    ASSERT_EQ(first->Claim("/home/someone/DATA\nsecond line"), SingleInstance::Outcome::Claimed);
     EXPECT_EQ(second.Claim(), SingleInstance::Outcome::AnotherCopyRuns);
 
     QSignalSpy activations(first.get(), &SingleInstance::ActivationRequested);
-    second.ActivateRunningCopy();
-    EXPECT_TRUE(activations.wait(10000));
+    auto answer =
+        std::async(std::launch::async, [&second] { return second.ActivateRunningCopy(); });
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(answer.get(), QString("/home/someone/DATA second line"));
     EXPECT_EQ(activations.count(), 1);
 
     first.reset();  // the first copy ends: the next claim succeeds
@@ -77,7 +84,7 @@ class LauncherProcesses : public ::testing::Test {
   protected:
     // A copy of the launcher in `folder` (where its data folder is), its error output kept
     // for ErrorOutputShows when `keepErrors`.
-    std::unique_ptr<QProcess> Start(const QString& folder = QCoreApplication::applicationDirPath(),
+    std::unique_ptr<QProcess> Start(const QString& folder = QStringLiteral(ZORBAN_PROGRAMS_FOLDER),
                                     bool keepErrors = false) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -122,14 +129,18 @@ class LauncherProcesses : public ::testing::Test {
     QString runtimeFolder_ = runtime_.path();
 };
 
-TEST_F(LauncherProcesses, SecondStartEndsAtOnceWhileTheFirstRuns) {
+TEST_F(LauncherProcesses, SecondStartSaysWhichDataTheFirstPlaysAndEnds) {
     const auto first = Start();
     ASSERT_TRUE(WaitUntilRunning());
 
-    const auto second = Start();
+    const auto second = Start(QStringLiteral(ZORBAN_PROGRAMS_FOLDER), true);
     ASSERT_TRUE(second->waitForFinished(30000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(second->readAllStandardError());
+    EXPECT_TRUE(errors.startsWith("miramu: already running")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral(ZORBAN_PROGRAMS_FOLDER) + "/DATA"))
+        << errors.toStdString();
 
     EXPECT_FALSE(first->waitForFinished(500));
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -157,7 +168,7 @@ TEST_F(LauncherProcesses, ACopyThatCrashedDoesNotBlockTheNextStart) {
 // start runs at once.
 TEST_F(LauncherProcesses, TermAndIntEndACopyThatPlayedASoundAndFreeTheLock) {
     QTemporaryDir program;
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/miramu",
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORBAN_PROGRAMS_FOLDER) + "/miramu",
                             program.filePath("miramu")));
     QFile(program.filePath("miramu"))
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -186,7 +197,7 @@ TEST_F(LauncherProcesses, TermAndIntEndACopyThatPlayedASoundAndFreeTheLock) {
 TEST_F(LauncherProcesses, WithoutALockTheLauncherSaysSoOnceAndRuns) {
     WriteFile(runtime_.path(), "file", "not a folder");
     runtimeFolder_ = runtime_.filePath("file");
-    const auto launcher = Start(QCoreApplication::applicationDirPath(), true);
+    const auto launcher = Start(QStringLiteral(ZORBAN_PROGRAMS_FOLDER), true);
     QString errors;
     ASSERT_TRUE(ErrorOutputShows(*launcher, "single-instance", errors)) << errors.toStdString();
     EXPECT_EQ(errors.count("single-instance"), 1);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -202,10 +201,10 @@ TEST_F(StarterTest, RealStartRunsTheItemsOwnProgramInItsFolder) {
     EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
-// The demo data set beside the test programs: its game item starts the built game in the
+// The demo data set beside the programs: its game item starts the built game in the
 // game's own folder, where it finds its data.
 TEST_F(StarterTest, DemoGameItemStartsTheBuiltGame) {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString programFolder = QStringLiteral(ZORBAN_PROGRAMS_FOLDER);
     InitPaths(programFolder);
     const QString game = QFileInfo(programFolder + "/zorban").canonicalFilePath();
     ASSERT_FALSE(game.isEmpty()) << "build the game before this test";

@@ -20,8 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The enemy's hit points of each stage, in the game's unit of 500. Stage 0 is meant to
-// be cleared by a first-time player.
-constexpr std::array<std::uint8_t, kStageLooks> kHitPointUnits = {5, 8, 10, 13, 16};
+// be cleared by a first-time player. One entry per stage: a new stage adds its own (the
+// stage pictures repeat their looks).
+constexpr std::array kHitPointUnits = std::to_array<std::uint8_t>({5, 8, 10, 13, 16});
 
 bool WriteFile(const fs::path& path, std::string_view contents, std::string& error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -69,9 +70,9 @@ bool WriteSounds(const fs::path& folder, std::string& error) {
 
 bool GenerateGameData(const fs::path& folder, int stageCount, std::string& error) {
     if (stageCount < 1 || stageCount > static_cast<int>(kHitPointUnits.size())) {
-        error = "the demo set has hit points and looks for 1 to " +
-                std::to_string(kHitPointUnits.size()) + " stages, not " +
-                std::to_string(stageCount);
+        error = "the demo set has hit points for 1 to " + std::to_string(kHitPointUnits.size()) +
+                " stages, not " + std::to_string(stageCount) +
+                " (kHitPointUnits in tools/game_data/game_data.cpp)";
         return false;
     }
     std::error_code made;

@@ -77,8 +77,7 @@ void DrawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
 // A page: the picture above, the button strip below with the pressed look of each button
 // at its place, and the story's line.
 QImage Page(unsigned seed, const QString& story, const QString& note) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
     QPainter painter(&image);
     DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), kSkyTop, kSkyBottom, 120, seed);
     DrawHills(painter, kWidth, kBarTop, QColor(0x0B, 0x0C, 0x1A));
@@ -153,7 +152,7 @@ QImage LastPage() {
 
 // One frame of the film: a shooting star crossing the sky on an arc, its trail behind it.
 QImage FilmFrame(int frame) {
-    QImage image(kFilmArea.size(), QImage::Format_RGB32);
+    QImage image = BlankPicture(kFilmArea.size(), Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), kSkyTop, kSkyBottom, 40, 7);
     DrawHills(painter, image.width(), image.height(), QColor(0x0B, 0x0C, 0x1A));

@@ -32,8 +32,7 @@ const Face kFaces[] = {
 };
 
 QImage DrawFace(const Face& face, bool pressed) {
-    QImage image(face.width, kFaceHeight, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(face.width, kFaceHeight), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);

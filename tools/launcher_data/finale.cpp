@@ -90,7 +90,7 @@ void DrawButtonRow(QPainter& painter) {
 }
 
 QImage Background() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, QRect(0, 0, kWidth, kButtonRowTop), QColor(0x10, 0x06, 0x22),
                  QColor(0x3A, 0x16, 0x40), 90, 23);

@@ -101,7 +101,7 @@ constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
 // The illustration of entry e, drawn in the 231 x 189 frame scaled onto `size`.
 QImage Illustration(int e, QSize size) {
     const Entry& entry = kEntries[e - 1];
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = BlankPicture(size, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size.width() / 231.0, size.height() / 189.0);
@@ -206,7 +206,8 @@ QImage Illustration(int e, QSize size) {
 // The same scene as a pencil sketch: its lines in grey on paper.
 QImage Sketch(int e, QSize size) {
     QImage gray = Illustration(e, size).convertToFormat(QImage::Format_Grayscale8);
-    QImage paper(size, QImage::Format_RGB32);
+    // The first row and column have no neighbours to compare with: they stay plain paper.
+    QImage paper = BlankPicture(size, QColor(246, 246, 250));
     for (int y = 1; y < size.height(); ++y) {
         const uchar* line = gray.constScanLine(y);
         const uchar* above = gray.constScanLine(y - 1);
@@ -221,8 +222,7 @@ QImage Sketch(int e, QSize size) {
 
 // The second picture: the entry's title plate, then paper under the description box.
 QImage TitlePlate(int e) {
-    QImage image(kPlateArea.size(), QImage::Format_RGB32);
-    image.fill(QColor(0xF6, 0xF0, 0xE4));
+    QImage image = BlankPicture(kPlateArea.size(), QColor(0xF6, 0xF0, 0xE4));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, 66);
@@ -250,7 +250,7 @@ QImage FaceSheet() {
                            QColor(0x60, 0x60, 0x70)};
     const QColor back[] = {QColor(0x40, 0x58, 0xA0), QColor(0xA0, 0x48, 0x70),
                            QColor(0x48, 0x88, 0x60)};
-    QImage sheet(4 * kFace, 3 * kFace, QImage::Format_RGB32);
+    QImage sheet = BlankPicture(QSize(4 * kFace, 3 * kFace), Qt::black);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int row = 0; row < 3; ++row) {
@@ -303,7 +303,7 @@ QImage FaceSheet() {
 
 // Eleven cells of 41 x 41 with the digits 0 ... 10, printed on a drum.
 QImage DrumStrip() {
-    QImage strip(kDrum, 11 * kDrum, QImage::Format_RGB32);
+    QImage strip = BlankPicture(QSize(kDrum, 11 * kDrum), Qt::black);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int cell = 0; cell <= 10; ++cell) {
@@ -321,7 +321,7 @@ QImage DrumStrip() {
 }
 
 QImage DrumCover() {
-    QImage image(kDrum, kDrum, QImage::Format_RGB32);
+    QImage image = BlankPicture(QSize(kDrum, kDrum), Qt::black);
     QPainter painter(&image);
     QLinearGradient shade(0, 0, 0, kDrum);
     shade.setColorAt(0, QColor(0x80, 0x10, 0x20));
@@ -336,7 +336,7 @@ QImage DrumCover() {
 
 // A red curtain over the comment box.
 QImage CommentCover() {
-    QImage image(kCommentBox, QImage::Format_RGB32);
+    QImage image = BlankPicture(kCommentBox, Qt::black);
     QPainter painter(&image);
     for (int x = 0; x < kCommentBox.width(); ++x) {
         const double fold = 0.5 + 0.5 * std::sin(x * 0.35);
@@ -352,8 +352,7 @@ QImage CommentCover() {
 }
 
 QImage TextButton(QSize size, const QString& caption, bool pressed) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(size, kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);
@@ -383,8 +382,7 @@ QImage ViewFace(bool pressed) {
 // The page: a header, the picture's frame, the animation box's stage, the judges' table,
 // and the pressed look of every button at its place.
 QImage Background() {
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(kPageWidth, kPageHeight), kPageColour);
     QPainter painter(&image);
     DrawNightSky(painter, QRect(0, 0, kPageWidth, 60), QColor(0x06, 0x08, 0x1E), kPageColour, 40,
                  11);
@@ -417,7 +415,7 @@ QImage Background() {
 std::vector<tools::GifFrame> WaitingAnimation() {
     std::vector<tools::GifFrame> frames;
     for (int k = 0; k < 12; ++k) {
-        QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int x = 0; x < image.width(); ++x) {
@@ -519,7 +517,7 @@ using Frames = std::vector<tools::GifFrame>;
 Frames OpeningAnimation() {
     Frames frames;
     for (int k = 0; k < 14; ++k) {
-        QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, std::min(1.0, k / 9.0));
@@ -534,7 +532,7 @@ Frames OpeningAnimation() {
 Frames DrumRollAnimation() {
     Frames frames;
     for (int k = 0; k < 6; ++k) {
-        QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);
@@ -568,7 +566,7 @@ const char* const kEndingWords[] = {"まずまず！", "すばらしい！", "�
 Frames EndingAnimation(int k) {
     Frames frames;
     for (int f = 0; f < 10; ++f) {
-        QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);
@@ -591,7 +589,7 @@ Frames EncoreAnimation(int k) {
                               QColor(0x60, 0xD0, 0xFF), QColor(0x90, 0xF0, 0x80)};
     Frames frames;
     for (int f = 0; f < 10; ++f) {
-        QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);

@@ -65,8 +65,7 @@ const MenuItem kItems[] = {
 };
 
 QImage ItemFace(const MenuItem& item, bool pressed) {
-    QImage image(kItemFaceSize, QImage::Format_RGB32);
-    image.fill(kButtonPanel);
+    QImage image = BlankPicture(kItemFaceSize, kButtonPanel);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);
@@ -91,7 +90,7 @@ QImage ItemFace(const MenuItem& item, bool pressed) {
 }
 
 QImage PreviewCanvas(QColor accent) {
-    QImage image(kPreviewSize, QImage::Format_RGB32);
+    QImage image = BlankPicture(kPreviewSize, Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), QColor(0x0C, 0x0E, 0x26), accent.darker(420), 40,
                  static_cast<unsigned>(accent.rgb()));
@@ -129,8 +128,7 @@ QImage DefaultPreview() {
 // button's pressed look, the preview frame, the caption strip's frame and the exit
 // button's pressed look.
 QImage Background() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
     QPainter painter(&image);
     DrawNightSky(painter, QRect(0, 0, kWidth, 124), QColor(0x06, 0x08, 0x1E), kPageColour, 70, 5);
     painter.setFont(CaptionFont(38));
@@ -169,15 +167,15 @@ QImage CaptionStrip() {
     const QFont font = CaptionFont(15, false);
     const int textWidth =
         std::max(QFontMetrics(font).horizontalAdvance(text), kCaptionArea.width());
-    QImage round(textWidth, kCaptionArea.height(), QImage::Format_RGB32);
-    round.fill(Qt::black);
+    QImage round = BlankPicture(QSize(textWidth, kCaptionArea.height()), Qt::black);
     {
         QPainter painter(&round);
         painter.setFont(font);
         painter.setPen(QColor(0xFF, 0xEC, 0x9C));
         painter.drawText(round.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
-    QImage strip(textWidth + kCaptionArea.width(), kCaptionArea.height(), QImage::Format_RGB32);
+    QImage strip =
+        BlankPicture(QSize(textWidth + kCaptionArea.width(), kCaptionArea.height()), Qt::black);
     QPainter painter(&strip);
     painter.drawImage(0, 0, round);
     painter.drawImage(textWidth, 0, round, 0, 0, kCaptionArea.width(), kCaptionArea.height());

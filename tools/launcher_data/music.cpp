@@ -58,7 +58,7 @@ constexpr int kBars = 32;
 // ---- pictures --------------------------------------------------------------------------
 
 QImage PageCanvas() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
     QPainter painter(&image);
     // One flat colour under the stars: a gradient would band once reduced to a GIF palette.
     DrawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
@@ -68,8 +68,7 @@ QImage PageCanvas() {
 enum class PlayIcon { Pause, Play, Stop };
 
 QImage PlayerFace(PlayIcon icon, bool pressed) {
-    QImage image(kPlayFaceSize, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(kPlayFaceSize, kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);
@@ -103,8 +102,7 @@ QImage PlayerFace(PlayIcon icon, bool pressed) {
 }
 
 QImage SliderThumb() {
-    QImage image(kThumbSize, kThumbSize, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(kThumbSize, kThumbSize), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient knob(QPointF(7, 6), 11);
@@ -163,8 +161,7 @@ QImage ViewBackground() {
 
 // Seven-segment digits, lit on black like the clock's panel.
 QImage DigitSheet() {
-    QImage image(kDigitSize.width(), kDigitSize.height() * 10, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = BlankPicture(QSize(kDigitSize.width(), kDigitSize.height() * 10), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Segments a ... g of each digit, as bits.
@@ -185,8 +182,7 @@ QImage DigitSheet() {
 }
 
 QImage Colon() {
-    QImage image(kColonSize, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = BlankPicture(kColonSize, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -197,8 +193,7 @@ QImage Colon() {
 }
 
 QImage CaptionFrame(bool lit) {
-    QImage image(kCaptionArea.size(), QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(kCaptionArea.size(), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = lit ? QColor(0xFF, 0xE0, 0x60) : QColor(0x90, 0x80, 0x40);
@@ -213,7 +208,7 @@ enum class Scene { Moonlit, Seaside };
 
 // A scene painted to any size, so that its thumbnail and its view agree.
 QImage Scene(Scene kind, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = BlankPicture(size, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
@@ -276,7 +271,7 @@ QImage Thumbnail(const QImage& picture, const QString& caption) {
 }
 
 QImage DefaultThumbnail() {
-    QImage image(kThumbnailArea.size(), QImage::Format_RGB32);
+    QImage image = BlankPicture(kThumbnailArea.size(), Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), QColor(0x10, 0x18, 0x40), QColor(0x08, 0x0A, 0x20), 25, 3);
     DrawItemIcon(painter, ItemIcon::Music, QRectF(27, 30, 80, 80), Qt::white, kAccent);
@@ -352,7 +347,7 @@ void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
 QImage AnimationFrame(const Animation& animation, int frame) {
     const double phase = static_cast<double>(frame) / kFrames;
     const Pose pose = animation.pose(phase);
-    QImage image(kAnimationArea.size(), QImage::Format_RGB32);
+    QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, image.height());

@@ -21,6 +21,12 @@ class StarPlacer {
 
 }  // namespace
 
+QImage BlankPicture(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 void DrawNightSky(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stars,
                   unsigned seed) {
     QLinearGradient sky(area.topLeft(), area.bottomLeft());

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,11 @@ namespace tools::launcher_data {
 
 // The colour of the pages' plain areas; the button faces' corners are painted with it.
 inline const QColor kPageColour(0x1B, 0x1F, 0x3A);
+
+// A picture of `size` filled with `colour`. Every picture starts as one: a QImage holds
+// whatever memory held until it is filled, and antialiased edges and partial drawing would
+// carry that noise into the data set (and make two runs differ).
+QImage BlankPicture(QSize size, QColor colour);
 
 // A vertical gradient from `top` to `bottom` over `area`, sprinkled with `stars` stars
 // placed by a fixed generator started from `seed`.

@@ -36,8 +36,7 @@ constexpr QRect kStarPlace(400, 60, 120, 120);
 // A full page: a sky from `top` to `bottom` with the caption over it, and the strip below
 // holding the pressed looks of the menu and exit buttons.
 QImage Picture(QColor top, QColor bottom, int stars, unsigned seed, const QString& caption) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(kPageColour);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
     QPainter painter(&image);
     DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), top, bottom, stars, seed);
     DrawGlowingText(painter, QRect(0, 280, kWidth, 60), caption, CaptionFont(30), Qt::white,

@@ -24,8 +24,7 @@ const QColor kHills(0x0B, 0x0C, 0x1A);
 const QColor kMoonLight(0xFF, 0xF4, 0xC8);
 
 QImage Canvas() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(kDeepSky);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), kDeepSky);
     return image;
 }
 
@@ -112,8 +111,7 @@ QImage ThirdPicture() {
 
 // The maker's mark: an eight-pointed star in a ring, on black.
 QImage LogoPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(300, 170);

@@ -8,5 +8,9 @@
 int main(int argc, char** argv) {
     using namespace tools;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args == std::vector<std::string>{"--version"}) {
+        std::cout << "zorban-script " << ZORBAN_VERSION << "\n";
+        return 0;
+    }
     return stage_script::RunScriptTool(args, std::cout, std::cerr);
 }

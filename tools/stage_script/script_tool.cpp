@@ -18,6 +18,7 @@ constexpr std::string_view kUsage =
     "usage: zorban-script compile   [--attack|--move] TEXT SCRIPT\n"
     "       zorban-script decompile [--attack|--move] SCRIPT [TEXT]\n"
     "       zorban-script names     [--attack|--move]\n"
+    "       zorban-script --version\n"
     "SCRIPT ending in .da1 is an attack script, .da2 a move script; --attack or --move\n"
     "decides for other names. Delays are seconds, rounded to the nearest 1/20 s.\n";
 

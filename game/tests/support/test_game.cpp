@@ -180,7 +180,7 @@ void TestDataFolder::Write(const std::string& relativePath, const std::vector<ui
 }
 
 bool TestDataFolder::CopyDemoData() {
-    const auto demoData = std::filesystem::path(ProgramFolder()) / "data";
+    const auto demoData = std::filesystem::path(ZORBAN_PROGRAMS_FOLDER) / "data";
     if (!std::filesystem::exists(demoData / "stageno.txt")) return false;
     for (const auto& entry : std::filesystem::directory_iterator(demoData))
         Write("data/" + entry.path().filename().string(), ReadFileBytes(entry.path()));
