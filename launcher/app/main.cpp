@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
-    std::unique_ptr<DataWatch> watch;
-    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     CheckColourDepth();
     form.show();
+    std::unique_ptr<DataWatch> watch;
+    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     // A signal may have come while a box of the start was open.
     if (terminated) return 0;
     return application.exec();

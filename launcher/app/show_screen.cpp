@@ -54,13 +54,18 @@ void ShowScreen::ReadShow(int item) {
     show.folder = DataFolder() + QString::number(item) + '/';
     show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
     show.sound = show.folder + QStringLiteral("C.WAV");
-    // Mended: each line decoded and kept its own copy of its overlay, so a long file naming
-    // one overlay took gigabytes; the copies are shared, within one limit for the show.
+    ReadLines(show.fileName, show.folder, show.lines);
+}
+
+// Mended: each line decoded and kept its own copy of its overlay, so a long file naming one
+// overlay took gigabytes; the copies are shared, within one limit for the show.
+void ShowScreen::ReadLines(const QString& fileName, const QString& folder,
+                           std::vector<ShowLine>& lines) {
     ShowOverlays overlays;
-    for (const TextLine& line : TextFile::Read(show.fileName).DataLines()) {
-        ShowLine read = ReadLine(line, show.folder);
+    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+        ShowLine read = ReadLine(line, folder);
         if (read.blinks) read.overlay = overlays.Load(read.overlayPath);
-        show.lines.push_back(std::move(read));
+        lines.push_back(std::move(read));
     }
 }
 

@@ -70,6 +70,10 @@ class ShowScreen final : public Screen {
     // One data line of "TYPEC.DAT", its overlay named in `folder` but not decoded. A line
     // that is not of the form raises DataError.
     static ShowLine ReadLine(const TextLine& line, const QString& folder);
+    // Every data line of the file with its overlay decoded; a fault raises DataError and
+    // leaves the lines read before it in `lines`.
+    static void ReadLines(const QString& fileName, const QString& folder,
+                          std::vector<ShowLine>& lines);
 
   private:
     void ReadShow(int item);
