@@ -140,8 +140,7 @@ std::vector<DataProblem> DataChecker::Run() {
         Report(Kind::Error, folder_, 0, QStringLiteral("the data folder does not exist"));
         return problems_;
     }
-    // Mended: a fault that escaped a reader (a failed allocation above all) ended the check
-    // without a word of what it had found; it is reported with the rest.
+    // A fault that escapes a reader is reported with what was found before it, never lost.
     try {
         const ItemTypes types = DetectItemTypes(folder_);
         CheckTop();
@@ -466,6 +465,8 @@ void DataChecker::CheckGallery(const QString& folder) {
 
     const QString chosenPath = folder + QStringLiteral("CP.DAT");
     if (const std::optional<TextFile> chosenFile = ReadText(chosenPath)) {
+        // Mended: an empty file read past its lines, and a number that was not whole gave a
+        // second error with an entry number never read.
         std::optional<int> chosen;
         const std::vector<TextLine> lines = chosenFile->DataLines();
         if (lines.empty()) {
@@ -553,6 +554,7 @@ void DataChecker::CheckShow(const QString& folder) {
     for (const TextLine& line : file->DataLines()) {
         ShowLine show;
         if (!Guard(path, [&] { show = ShowScreen::ReadLine(line, folder); })) continue;
+        // Mended: a time after the end of the sound passed; its picture never shows.
         if (soundLength && show.time > *soundLength) {
             Report(Kind::Warning, path, line.number,
                    QStringLiteral("time %1 ms lies after the end of C.WAV (%2 ms)")
@@ -572,7 +574,8 @@ void DataChecker::CheckShow(const QString& folder) {
 }
 
 // Each overlay file is decoded once, however many lines name it, as the show does; the
-// line that takes the show's overlays beyond their limit is an error.
+// line that takes the show's overlays beyond their limit is an error. Mended: a missing
+// overlay was named only by its line.
 void DataChecker::CheckOverlay(const ShowLine& show, const QString& path, qint64& pixels) {
     if (ResolveDataFile(show.overlayPath).isEmpty()) {
         Report(Kind::Warning, path, show.lineNumber,
@@ -620,8 +623,8 @@ void DataChecker::CheckMusic(const QString& folder) {
         CheckPicture(folder + QString::fromLatin1(name));
 }
 
-// The player looks for the first line whose time is still ahead: a line after a later one
-// is passed over.
+// Mended: times out of order passed. The player looks for the first line whose time is
+// still ahead: a line after a later one is passed over.
 void DataChecker::CheckTimesInOrder(const MusicTimeline& timeline,
                                     const std::vector<TextLine>& lines, const QString& path) {
     for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -640,6 +643,7 @@ void DataChecker::CheckStarter(int item) {
     if (!ReadText(path)) return;
     StarterTarget target;
     if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); })) return;
+    // Mended: a line without a target, and a target that is a pipe or a device, passed.
     if (target.path.isEmpty()) {
         Report(Kind::Error, path, target.lineNumber,
                QStringLiteral("names no target: choosing the item does nothing"));
