@@ -108,6 +108,7 @@ BookFilm ReadBookFilm(const BookPage& page, const QString& fileName) {
     film.y = fields.NextInt();
     film.width = fields.NextInt();
     film.height = fields.RestInt();
+    fields.RequireRect(film.x, film.y, film.width, film.height);
     return film;
 }
 

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "app/animation_pace.h"
@@ -51,13 +53,6 @@ QString SizeText(QSize size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// The logical screen of a GIF: bytes 6 to 9 of every GIF file, little-endian.
-std::optional<QSize> GifCanvasSize(const QByteArray& bytes) {
-    if (bytes.size() < 10) return std::nullopt;
-    const auto byte = [&bytes](int at) { return static_cast<unsigned char>(bytes[at]); };
-    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
-}
-
 // An empty rectangle takes the film's own size from its corner. Widened, because the
 // numbers come from the data set and may be anything.
 bool FilmInsidePage(const BookFilm& film) {
@@ -73,14 +68,35 @@ QString ShorterThanAFrame(const QString& what, int ms) {
         .arg(kShortestDataIntervalMs);
 }
 
-bool HasSamples(MediaDecoder& decoder) {
-    decoder.EnableAudio(MediaAudioFormat{});
+// How far the file decodes: the time of its last sample or picture, in ms; 0 when it holds
+// none.
+std::int64_t DecodedLengthMs(MediaDecoder& decoder) {
+    const MediaAudioFormat format;
+    decoder.EnableAudio(format);
+    std::int64_t samples = 0;
+    std::int64_t lastFrame = -1;
     while (!decoder.AtEnd()) {
         MediaDecodedChunk chunk;
         decoder.DecodeNext(chunk);
-        if (!chunk.samples.empty()) return true;
+        samples += static_cast<std::int64_t>(chunk.samples.size()) / format.channels;
+        for (const MediaVideoFrame& frame : chunk.frames)
+            lastFrame = std::max(lastFrame, frame.ms);
     }
-    return false;
+    const std::int64_t frameEnd = lastFrame < 0 ? 0 : lastFrame + decoder.FrameDurationMs();
+    return std::max(samples * 1000 / format.sampleRate, frameEnd);
+}
+
+// Sounds and films are RIFF files: their header gives the length of the whole file.
+struct RiffLength {
+    qint64 file = 0;
+    qint64 declared = 0;
+};
+std::optional<RiffLength> ReadRiffLength(const QString& path) {
+    QFile file(ResolveDataFile(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray header = file.read(8);
+    if (header.size() < 8 || !header.startsWith("RIFF")) return std::nullopt;
+    return RiffLength{file.size(), qint64{qFromLittleEndian<quint32>(header.constData() + 4)} + 8};
 }
 
 class DataChecker {
@@ -100,7 +116,8 @@ class DataChecker {
     template <typename Read>
     bool Guard(const QString& path, Read read);
     std::optional<TextFile> ReadText(const QString& path);
-    void CheckMedia(const QString& path, Media media);
+    // How long the file decodes, in ms; nothing when it was checked before or is faulty.
+    std::optional<std::int64_t> CheckMedia(const QString& path, Media media);
     // The picture as the launcher decodes it; null (and a warning) when it would show empty,
     // and null without a word when it was checked before.
     QImage CheckPicture(const QString& path);
@@ -115,7 +132,10 @@ class DataChecker {
     int CheckGalleryEntries(const QString& folder);
     void CheckBook(const QString& folder);
     void CheckShow(const QString& folder);
+    void CheckOverlay(const ShowLine& show, const QString& path, qint64& pixels);
     void CheckMusic(const QString& folder);
+    void CheckTimesInOrder(const MusicTimeline& timeline, const std::vector<TextLine>& lines,
+                           const QString& path);
     void CheckStarter(int item);
 
     // What the launcher copes with but a data set should not rely on: faces that cannot be
@@ -138,11 +158,16 @@ std::vector<DataProblem> DataChecker::Run() {
         Report(Kind::Error, folder_, 0, QStringLiteral("the data folder does not exist"));
         return problems_;
     }
-    const ItemTypes types = DetectItemTypes(folder_);
-    CheckTop();
-    CheckTitle();
-    CheckMenu(types);
-    CheckItems(types);
+    // A fault that escapes a reader is reported with what was found before it, never lost.
+    try {
+        const ItemTypes types = DetectItemTypes(folder_);
+        CheckTop();
+        CheckTitle();
+        CheckMenu(types);
+        CheckItems(types);
+    } catch (const std::exception& error) {
+        Report(Kind::Error, folder_, 0, QStringLiteral("the check stopped: %1").arg(error.what()));
+    }
     return problems_;
 }
 
@@ -184,8 +209,26 @@ bool DataChecker::Guard(const QString& path, Read read) {
     } catch (const NumberFieldError& error) {
         Report(Kind::Error, error.FileName(), error.LineNumber(),
                QStringLiteral("\"%1\" is not a whole number").arg(error.Field()));
+    } catch (const RectangleError& error) {
+        Report(Kind::Error, error.FileName(), error.LineNumber(),
+               QStringLiteral("rectangle %1 has a number beyond %2 from 0")
+                   .arg(error.Rectangle())
+                   .arg(kMaxRectExtent));
+    } catch (const FileTooLarge& error) {
+        Report(Kind::Error, path, 0,
+               QStringLiteral("file is %1 bytes, more than the limit of %2")
+                   .arg(error.Size())
+                   .arg(error.Limit()));
+    } catch (const PictureTooLarge& error) {
+        Report(Kind::Error, path, 0,
+               QStringLiteral("picture is %1, beyond the limits of %2 pixels a side and %3 in all")
+                   .arg(SizeText(error.Size()))
+                   .arg(kMaxPictureSide)
+                   .arg(kMaxPicturePixels));
     } catch (const DataError& error) {
         Report(Kind::Error, path, 0, QString(error.Message()).replace('\n', ' '));
+    } catch (const std::bad_alloc&) {
+        Report(Kind::Error, path, 0, QStringLiteral("memory ran out while reading it"));
     }
     return false;
 }
@@ -202,42 +245,70 @@ std::optional<TextFile> DataChecker::ReadText(const QString& path) {
     return file;
 }
 
-void DataChecker::CheckMedia(const QString& path, Media media) {
+std::optional<std::int64_t> DataChecker::CheckMedia(const QString& path, Media media) {
     const bool film = media == Media::Film;
     if (!FirstVisit(path) ||
         !Locate(path, Kind::Error, film ? QStringLiteral("film") : QStringLiteral("sound")))
-        return;
+        return std::nullopt;
     try {
         MediaDecoder decoder(QFile::encodeName(ResolveDataFile(path)).toStdString());
-        if (film) {
-            if (!decoder.HasVideo())
-                Report(Kind::Error, path, 0, QStringLiteral("film holds no pictures"));
-        } else if (!decoder.HasAudio()) {
-            Report(Kind::Error, path, 0, QStringLiteral("sound holds no sound track"));
-        } else if (!HasSamples(decoder)) {
-            Report(Kind::Error, path, 0, QStringLiteral("sound has no samples"));
+        if (film ? !decoder.HasVideo() : !decoder.HasAudio()) {
+            Report(Kind::Error, path, 0,
+                   film ? QStringLiteral("film holds no pictures")
+                        : QStringLiteral("sound holds no sound track"));
+            return std::nullopt;
         }
+        const std::int64_t length = DecodedLengthMs(decoder);
+        if (length == 0) {
+            Report(Kind::Error, path, 0,
+                   film ? QStringLiteral("film has no pictures to show")
+                        : QStringLiteral("sound has no samples"));
+            return std::nullopt;
+        }
+        // Mended: the check passed a sound or film cut short in silence.
+        if (const std::optional<RiffLength> riff = ReadRiffLength(path);
+            riff && riff->file < riff->declared) {
+            Report(Kind::Warning, path, 0,
+                   QStringLiteral("%1 is cut short: %2 of the %3 bytes its header gives")
+                       .arg(film ? QStringLiteral("film") : QStringLiteral("sound"))
+                       .arg(riff->file)
+                       .arg(riff->declared));
+        }
+        return length;
     } catch (const std::exception& error) {
         Report(Kind::Error, path, 0, QStringLiteral("cannot be decoded: %1").arg(error.what()));
     }
+    return std::nullopt;
 }
 
 QImage DataChecker::CheckPicture(const QString& path) {
     if (!FirstVisit(path) || !Locate(path, Kind::Warning, QStringLiteral("picture"))) return {};
-    QFile file(ResolveDataFile(path));
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const QImage image = DecodeGifFirstFrame(bytes);
-    if (image.isNull()) {
+    QByteArray bytes;
+    QImage image;
+    if (!Guard(path, [&] {
+            bytes = ReadWholeDataFile(path);
+            image = DecodeGifFirstFrame(bytes, path);
+        })) {
+        return {};
+    }
+    const std::optional<GifLayout> layout = ReadGifLayout(bytes);
+    if (image.isNull() || !layout) {
         Report(Kind::Warning, path, 0,
                QStringLiteral("picture cannot be decoded (shows as empty)"));
         return {};
     }
-    const std::optional<QRect> frame = GifFirstFrameRect(bytes);
-    const std::optional<QSize> canvas = GifCanvasSize(bytes);
-    if (frame && canvas && frame->size() != *canvas) {
+    if (!layout->complete) {
         Report(Kind::Warning, path, 0,
-               QStringLiteral("first frame is %1, smaller than its canvas of %2")
-                   .arg(SizeText(frame->size()), SizeText(*canvas)));
+               QStringLiteral("picture is cut short (ends before its last block)"));
+    }
+    const QSize frame = layout->firstFrame->size();
+    if (frame != layout->canvas) {
+        const bool fits = frame.boundedTo(layout->canvas) == frame;
+        Report(Kind::Warning, path, 0,
+               (fits ? QStringLiteral("first frame is %1, smaller than its canvas of %2")
+                     : QStringLiteral("first frame is %1, larger than its canvas of %2, and is "
+                                      "cut to it"))
+                   .arg(SizeText(frame), SizeText(layout->canvas)));
     }
     return image;
 }
@@ -262,10 +333,24 @@ void DataChecker::CheckViewerPicture(const QString& path, const QString& listFil
     if (*kind == PictureKind::Gif) {
         CheckPicture(path);
     } else if (FirstVisit(path) && Locate(path, Kind::Warning, QStringLiteral("picture"))) {
-        try {
-            ReadJpeg(path);
-        } catch (const DataError&) {
+        // A JPEG that does not decode shows as empty: only its size and limits are errors.
+        std::optional<JpegPicture> jpeg;
+        if (!Guard(path, [&] {
+                const QByteArray bytes = ReadWholeDataFile(path);
+                try {
+                    jpeg = DecodeJpeg(bytes, path);
+                } catch (const PictureTooLarge&) {
+                    throw;
+                } catch (const DataError&) {
+                }
+            })) {
+            return;
+        }
+        if (!jpeg) {
             Report(Kind::Warning, path, 0, QStringLiteral("picture cannot be decoded as JPEG"));
+        } else if (jpeg->cutShort) {
+            Report(Kind::Warning, path, 0,
+                   QStringLiteral("picture is cut short or corrupt (the rest shows grey)"));
         }
     }
 }
@@ -398,10 +483,16 @@ void DataChecker::CheckGallery(const QString& folder) {
 
     const QString chosenPath = folder + QStringLiteral("CP.DAT");
     if (const std::optional<TextFile> chosenFile = ReadText(chosenPath)) {
+        // Mended: an empty file read past its lines, and a number that was not whole gave a
+        // second error with an entry number never read.
         std::optional<int> chosen;
-        Guard(chosenPath, [&] { chosen = ParseChosenEntry(*chosenFile); });
-        if (chosen && (*chosen < 1 || *chosen > entries)) {
-            Report(Kind::Error, chosenPath, chosenFile->DataLines().back().number,
+        const std::vector<TextLine> lines = chosenFile->DataLines();
+        if (lines.empty()) {
+            Report(Kind::Error, chosenPath, 0,
+                   QStringLiteral("holds no entry number (entries 1 ... %1)").arg(entries));
+        } else if (Guard(chosenPath, [&] { chosen = ParseChosenEntry(*chosenFile); }) &&
+                   (*chosen < 1 || *chosen > entries)) {
+            Report(Kind::Error, chosenPath, lines.back().number,
                    QStringLiteral("entry %1 is not among the entries 1 ... %2")
                        .arg(*chosen)
                        .arg(entries));
@@ -473,18 +564,24 @@ void DataChecker::CheckBook(const QString& folder) {
 
 void DataChecker::CheckShow(const QString& folder) {
     const QString path = folder + QStringLiteral("TYPEC.DAT");
-    CheckMedia(folder + QStringLiteral("C.WAV"), Media::Sound);
+    const std::optional<std::int64_t> soundLength =
+        CheckMedia(folder + QStringLiteral("C.WAV"), Media::Sound);
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return;
+    qint64 overlayPixels = 0;
     for (const TextLine& line : file->DataLines()) {
         ShowLine show;
         if (!Guard(path, [&] { show = ShowScreen::ReadLine(line, folder); })) continue;
+        // Mended: a time after the end of the sound passed; its picture never shows.
+        if (soundLength && show.time > *soundLength) {
+            Report(Kind::Warning, path, line.number,
+                   QStringLiteral("time %1 ms lies after the end of C.WAV (%2 ms)")
+                       .arg(show.time)
+                       .arg(*soundLength));
+        }
         CheckPageSize(folder + QStringLiteral("%1.DAT").arg(show.picture));
         if (!show.blinks) continue;
-        if (show.overlay.isNull()) {
-            Report(Kind::Warning, path, line.number,
-                   QStringLiteral("the overlay picture is missing or cannot be decoded"));
-        }
+        CheckOverlay(show, path, overlayPixels);
         int interval = 0;
         if (!Guard(path, [&] { interval = line.Split().ToInt(show.interval); })) continue;
         if (interval <= 0) {
@@ -495,11 +592,31 @@ void DataChecker::CheckShow(const QString& folder) {
     }
 }
 
+// Each overlay file is decoded once, however many lines name it, as the show does; the
+// line that takes the show's overlays beyond their limit is an error. Mended: a missing
+// overlay was named only by its line.
+void DataChecker::CheckOverlay(const ShowLine& show, const QString& path, qint64& pixels) {
+    if (ResolveDataFile(show.overlayPath).isEmpty()) {
+        Report(Kind::Warning, path, show.lineNumber,
+               QStringLiteral("overlay picture %1 is missing").arg(Relative(show.overlayPath)));
+        return;
+    }
+    const QImage overlay = CheckPicture(show.overlayPath);
+    pixels += qint64{overlay.width()} * overlay.height();
+    if (!overlay.isNull() && pixels > ShowOverlays::kMaxPixels) {
+        Report(Kind::Error, path, show.lineNumber,
+               QStringLiteral("overlays take %1 pixels together, beyond the limit of %2")
+                   .arg(pixels)
+                   .arg(ShowOverlays::kMaxPixels));
+    }
+}
+
 void DataChecker::CheckMusic(const QString& folder) {
     const QString path = folder + QStringLiteral("TYPED.DAT");
-    if (ReadText(path)) {
+    if (const std::optional<TextFile> file = ReadText(path)) {
         MusicTimeline timeline;
-        Guard(path, [&] { timeline = ReadMusicTimeline(path); });
+        if (Guard(path, [&] { timeline = ReadMusicTimeline(path); }))
+            CheckTimesInOrder(timeline, file->DataLines(), path);
         for (int line = 1; line <= timeline.Count(); ++line) {
             const int picture = timeline.PictureAt(line);
             if (picture == 0) continue;
@@ -592,13 +709,34 @@ void DataChecker::CheckMusicStopFace(const QString& folder) {
                .arg(SizeText(face.size()), covered.join(QStringLiteral(", "))));
 }
 
+// Mended: times out of order passed. The player looks for the first line whose time is
+// still ahead: a line after a later one is passed over.
+void DataChecker::CheckTimesInOrder(const MusicTimeline& timeline,
+                                    const std::vector<TextLine>& lines, const QString& path) {
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (timeline.times[k] < timeline.times[k - 1]) {
+            Report(Kind::Warning, path, lines[k].number,
+                   QStringLiteral("time %1 ms comes before the line above's %2 ms")
+                       .arg(timeline.times[k])
+                       .arg(timeline.times[k - 1]));
+        }
+    }
+}
+
 void DataChecker::CheckStarter(int item) {
     const QString itemFolder = QStringLiteral("%1/").arg(item);
     const QString path = folder_ + itemFolder + QStringLiteral("TYPEE.DAT");
     if (!ReadText(path)) return;
     StarterTarget target;
-    if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); }) || target.path.isEmpty()) return;
-    if (!QFileInfo::exists(ResolveDataPath(folder_ + itemFolder + target.path))) {
+    if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); })) return;
+    // Mended: a line without a target, and a target that is a pipe or a device, passed.
+    if (target.path.isEmpty()) {
+        Report(Kind::Error, path, target.lineNumber,
+               QStringLiteral("names no target: choosing the item does nothing"));
+        return;
+    }
+    const QFileInfo found(ResolveDataPath(folder_ + itemFolder + target.path));
+    if (!found.exists()) {
         QString message = QStringLiteral("target \"%1\" does not exist").arg(target.path);
         // Mended: a copied data set's game item (`..\..\zorban`) failed with no hint that its
         // target was never part of the set.
@@ -609,6 +747,9 @@ void DataChecker::CheckStarter(int item) {
                 "; it lies outside the data set, so a copy of the set "
                 "must be given a way to it (see the README)");
         Report(Kind::Error, path, target.lineNumber, message);
+    } else if (!found.isFile() && !found.isDir()) {
+        Report(Kind::Error, path, target.lineNumber,
+               QStringLiteral("target \"%1\" is neither a file nor a folder").arg(target.path));
     }
 }
 

@@ -90,8 +90,6 @@ int main(int argc, char** argv) {
     TForm1 form;
     TracePagePaints(form);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
-    std::unique_ptr<DataWatch> watch;
-    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     const QString settingsPath = LauncherSettingsPath();
     const LauncherSettings settings = WithOptions(ReadLauncherSettings(settingsPath), options);
     form.SetGains(settings.MusicGain(), settings.EffectsGain());
@@ -104,6 +102,8 @@ int main(int argc, char** argv) {
     } else {
         form.show();
     }
+    std::unique_ptr<DataWatch> watch;
+    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
     // A signal may have come while a box of the start was open.
     if (terminated) return 0;
     return application.exec();

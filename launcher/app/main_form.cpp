@@ -253,8 +253,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::LoadButtonPictures() {
     for (int k = kExitFace; k <= kNextInactiveFace; ++k) {
-        ButtonPictures[k] = LoadBitmapFile(
-            DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
+        // Mended: a face that could not be read (too large) left the start half done, a
+        // grey window without title or buttons; its box shows and the stand-in takes its
+        // place, as for a missing face.
+        ButtonPictures[k] = QImage();
+        RunGuarded([&] {
+            ButtonPictures[k] = LoadBitmapFile(
+                DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
+        });
         if (!IsUsableButtonFace(ButtonPictures[k])) ButtonPictures[k] = StandInButtonFace(k);
     }
 }

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 
+#include <utility>
 #include "app/animation_pace.h"
 #include "app/bench_trace.h"
+
 #include "app/book_show_button.h"
 #include "app/form_timers.h"
 #include "app/global.h"
 #include "app/main_form.h"
 #include "app/show_timeline.h"
 #include "controls/tech_panel.h"
+#include "platform/data_error.h"
 #include "platform/error_boundary.h"
 #include "platform/media_player.h"
 #include "platform/text_file.h"
@@ -55,11 +58,37 @@ void ShowScreen::ReadShow(int item) {
     show.folder = DataFolder() + QString::number(item) + '/';
     show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
     show.sound = show.folder + QStringLiteral("C.WAV");
-    for (const TextLine& line : TextFile::Read(show.fileName).DataLines())
-        show.lines.push_back(ReadLine(line, show.folder));
+    ReadLines(show.fileName, show.folder, show.lines);
 }
 
-// "time,picture,*" or "time,picture,file,interval,x,y,w,h"; the overlay is decoded here.
+// Mended: each line decoded and kept its own copy of its overlay, so a long file naming one
+// overlay took gigabytes; the copies are shared, within one limit for the show.
+void ShowScreen::ReadLines(const QString& fileName, const QString& folder,
+                           std::vector<ShowLine>& lines) {
+    ShowOverlays overlays;
+    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+        ShowLine read = ReadLine(line, folder);
+        if (read.blinks) read.overlay = overlays.Load(read.overlayPath);
+        lines.push_back(std::move(read));
+    }
+}
+
+QImage ShowOverlays::Load(const QString& path) {
+    const QString key = path.toUpper();
+    if (const auto found = decoded_.constFind(key); found != decoded_.cend()) return *found;
+    const QImage overlay = LoadBitmapFile(path, BitmapKind::Gif);
+    const qint64 pixels = qint64{overlay.width()} * overlay.height();
+    if (pixels_ + pixels > maxPixels_) {
+        throw DataError(QStringLiteral("重ねる画像が合わせて大きすぎます (上限 %1 画素)。\n%2")
+                            .arg(maxPixels_)
+                            .arg(path));
+    }
+    pixels_ += pixels;
+    decoded_.insert(key, overlay);
+    return overlay;
+}
+
+// "time,picture,*" or "time,picture,file,interval,x,y,w,h".
 ShowLine ShowScreen::ReadLine(const TextLine& line, const QString& folder) {
     Fields fields = line.Split();
     ShowLine result;
@@ -70,12 +99,13 @@ ShowLine ShowScreen::ReadLine(const TextLine& line, const QString& folder) {
     // rest that was not exactly "*" used to blink a missing overlay.
     if (fields.Rest().find('*') != std::string::npos) return result;
     result.blinks = true;
-    result.overlay = LoadBitmapFile(folder + fields.NextText(), BitmapKind::Gif);
+    result.overlayPath = folder + fields.NextText();
     result.interval = fields.Next();
     const int x = fields.NextInt();
     const int y = fields.NextInt();
     const int width = fields.NextInt();
     const int height = fields.RestInt();
+    fields.RequireRect(x, y, width, height);
     result.place = QRect(x, y, width, height);
     return result;
 }

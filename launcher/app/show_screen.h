@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -14,6 +15,7 @@
 #include "app/screen.h"
 #include "app/timeline_cue.h"
 #include "controls/picture_holder.h"
+#include "platform/image_files.h"
 
 namespace miramu {
 
@@ -27,9 +29,28 @@ struct ShowLine {
     std::int32_t picture = 0;
     bool blinks = false;
     std::string interval;  // the blink interval in ms, as written; converted when it starts
-    QImage overlay;
+    QString overlayPath;   // the overlay's file in the item's folder
+    QImage overlay;        // decoded by ShowOverlays
     QRect place;
     int lineNumber = 0;
+};
+
+// The overlays of one show, each file decoded once however many lines name it, and all of
+// them together within a limit (kMaxPixels in the launcher).
+class ShowOverlays {
+  public:
+    static constexpr qint64 kMaxPixels = kMaxPicturePixels;
+
+    explicit ShowOverlays(qint64 maxPixels = kMaxPixels) : maxPixels_(maxPixels) {}
+
+    // The overlay decoded, or the copy decoded before; raises DataError naming the file when
+    // it would take the show's overlays beyond the limit.
+    QImage Load(const QString& path);
+
+  private:
+    qint64 maxPixels_;
+    QHash<QString, QImage> decoded_;
+    qint64 pixels_ = 0;
 };
 
 // A type C item: its sound "C.WAV" and the lines that the pictures follow.
@@ -47,9 +68,13 @@ class ShowScreen final : public Screen {
   public:
     explicit ShowScreen(TForm1& form);
 
-    // One data line of "TYPEC.DAT"; the overlay is read from `folder`. A line that is not
-    // of the form raises DataError.
+    // One data line of "TYPEC.DAT", its overlay named in `folder` but not decoded. A line
+    // that is not of the form raises DataError.
     static ShowLine ReadLine(const TextLine& line, const QString& folder);
+    // Every data line of the file with its overlay decoded; a fault raises DataError and
+    // leaves the lines read before it in `lines`.
+    static void ReadLines(const QString& fileName, const QString& folder,
+                          std::vector<ShowLine>& lines);
 
   private:
     void ReadShow(int item);

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <new>
+
+#include "platform/data_error.h"
+
 namespace miramu {
 
 namespace {
@@ -56,6 +60,33 @@ bool OpenDataFile(QFile& file, const QString& path) {
     if (resolved.isEmpty()) return false;
     file.setFileName(resolved);
     return file.open(QIODevice::ReadOnly);
+}
+
+FileTooLarge::FileTooLarge(qint64 size, qint64 limit, const QString& path)
+    : DataError(QStringLiteral("ファイルが大きすぎます (%1 バイト、上限 %2 バイト)。\n%3")
+                    .arg(size)
+                    .arg(limit)
+                    .arg(path)),
+      size_(size),
+      limit_(limit) {}
+
+// Mended: a data file was read whole whatever its size, so a huge (or sparse) file ended
+// the launcher on a failed allocation instead of an error box naming it.
+QByteArray ReadOpenDataFile(QFile& file, const QString& path, qint64 limit) {
+    if (file.size() > limit) throw FileTooLarge(file.size(), limit, path);
+    try {
+        return file.readAll();
+    } catch (const std::bad_alloc&) {
+        throw DataError(QStringLiteral("メモリが足りません。\n%1").arg(path));
+    }
+}
+
+QByteArray ReadWholeDataFile(const QString& path, qint64 limit) {
+    QFile file;
+    if (!OpenDataFile(file, path)) {
+        throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
+    }
+    return ReadOpenDataFile(file, path, limit);
 }
 
 }  // namespace miramu

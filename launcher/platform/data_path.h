@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include "platform/data_error.h"
 
 namespace miramu {
 
@@ -23,5 +26,27 @@ QString ResolveDataFile(const QString& path);
 // Opens the data file for reading; false when ResolveDataFile finds none or it cannot be
 // opened.
 bool OpenDataFile(QFile& file, const QString& path);
+
+// A picture file read whole is at most this long: far above any picture of a data set, far
+// below what would exhaust memory.
+inline constexpr qint64 kMaxDataFileBytes = 64ll * 1024 * 1024;
+
+// The DataError of a file longer than a reader takes.
+class FileTooLarge : public DataError {
+  public:
+    FileTooLarge(qint64 size, qint64 limit, const QString& path);
+    qint64 Size() const { return size_; }
+    qint64 Limit() const { return limit_; }
+
+  private:
+    qint64 size_;
+    qint64 limit_;
+};
+
+// The whole of a file opened by OpenDataFile; raises DataError naming `path` when the file
+// is longer than `limit` or memory runs out while reading it.
+QByteArray ReadOpenDataFile(QFile& file, const QString& path, qint64 limit = kMaxDataFileBytes);
+// Opens and reads the file as above; raises DataError naming it when it is missing too.
+QByteArray ReadWholeDataFile(const QString& path, qint64 limit = kMaxDataFileBytes);
 
 }  // namespace miramu

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "platform/data_error.h"
 #include "platform/pointer_shape.h"
@@ -56,6 +57,10 @@ std::optional<QString> RunCatching(const std::function<void()>& handler) noexcep
         handler();
     } catch (const DataError& error) {
         return error.Message();
+    } catch (const std::bad_alloc&) {
+        // Mended: a failed allocation showed only its C++ name. The readers turn one met
+        // while reading a file into a DataError naming it; this is what is left.
+        return QStringLiteral("メモリが足りません。");
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {

@@ -1,7 +1,5 @@
 #include "platform/text_file.h"
 
-#include <QFile>
-
 #include <limits>
 
 #include "platform/data_error.h"
@@ -54,6 +52,27 @@ NumberFieldError::NumberFieldError(const QString& field, const QString& fileName
       fileName_(fileName),
       lineNumber_(lineNumber) {}
 
+RectangleError::RectangleError(const QString& rectangle, const QString& fileName, int lineNumber)
+    : DataError(QStringLiteral("矩形 %1 の数が大きすぎます (上限 %2)。\n%3 (%4 行目)")
+                    .arg(rectangle)
+                    .arg(kMaxRectExtent)
+                    .arg(fileName)
+                    .arg(lineNumber)),
+      rectangle_(rectangle),
+      fileName_(fileName),
+      lineNumber_(lineNumber) {}
+
+// Mended: rectangles were built from any 32-bit numbers, and their far edges overflowed.
+void Fields::RequireRect(std::int32_t x, std::int32_t y, std::int32_t width,
+                         std::int32_t height) const {
+    const auto within = [](std::int32_t value) {
+        return value >= -kMaxRectExtent && value <= kMaxRectExtent;
+    };
+    if (within(x) && within(y) && within(width) && within(height)) return;
+    throw RectangleError(QStringLiteral("(%1, %2, %3 x %4)").arg(x).arg(y).arg(width).arg(height),
+                         fileName_, lineNumber_);
+}
+
 QString Fields::Unicode(std::string_view field) {
     return ShiftJisToUnicode(field);
 }
@@ -67,11 +86,7 @@ bool TextLine::IsComment() const {
 }
 
 TextFile TextFile::Read(const QString& path) {
-    QFile file;
-    if (!OpenDataFile(file, path)) {
-        throw DataError(QStringLiteral("ファイルを開けません。\n%1").arg(path));
-    }
-    return FromBytes(file.readAll(), path);
+    return FromBytes(ReadWholeDataFile(path, kMaxTextFileBytes), path);
 }
 
 TextFile TextFile::FromBytes(const QByteArray& bytes, const QString& fileName) {

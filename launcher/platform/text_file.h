@@ -29,6 +29,24 @@ class NumberFieldError : public DataError {
     int lineNumber_;
 };
 
+// Rectangles written in the data files lie within this distance of 0 in every number, so
+// that no sum of their edges can leave the 32-bit range.
+inline constexpr std::int32_t kMaxRectExtent = 1 << 24;
+
+// The DataError of a rectangle with a number beyond kMaxRectExtent.
+class RectangleError : public DataError {
+  public:
+    RectangleError(const QString& rectangle, const QString& fileName, int lineNumber);
+    const QString& Rectangle() const { return rectangle_; }
+    const QString& FileName() const { return fileName_; }
+    int LineNumber() const { return lineNumber_; }
+
+  private:
+    QString rectangle_;
+    QString fileName_;
+    int lineNumber_;
+};
+
 // The one reader of the launcher's text files. Lines end with CR LF (a lone LF or CR is
 // taken as a line end too, and a Ctrl-Z ends the file, as the old text-file reader did);
 // the text stays Shift-JIS until a field is used.
@@ -60,6 +78,8 @@ class Fields {
 
     // Converts a field taken from this line; raises DataError like NextInt.
     std::int32_t ToInt(std::string_view field) const;
+    // Raises RectangleError naming this line unless every number is within kMaxRectExtent.
+    void RequireRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const;
     static QString Unicode(std::string_view field);
 
   private:
@@ -80,10 +100,14 @@ struct TextLine {
     Fields Split() const { return Fields(bytes, fileName, number); }
 };
 
+// A text file is at most this long; every line costs a record, so the limit is far lower
+// than for pictures, yet far above any text file of a data set.
+inline constexpr qint64 kMaxTextFileBytes = 1024 * 1024;
+
 class TextFile {
   public:
     // Reads the file (the path resolved as a data path); raises DataError naming the file
-    // when it is missing or unreadable.
+    // when it is missing, unreadable or longer than kMaxTextFileBytes.
     static TextFile Read(const QString& path);
     static TextFile FromBytes(const QByteArray& bytes, const QString& fileName);
 

@@ -11,9 +11,13 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "app/command_line.h"
 #include "app/data_check.h"
 #include "app/global.h"
+#include "platform/data_path.h"
+#include "platform/text_file.h"
 #include "screen_test_support.h"
 
 namespace miramu {
@@ -254,13 +258,94 @@ TEST_F(DataCheck, EachPlantedFaultGivesItsLines) {
          {"2/TYPEB.DAT:7: warning: film rectangle (580, 70, 40 x 30) lies outside the page"}},
         {"a film rectangle at the end of the number range",
          [this] { Edit("2/TYPEB.DAT", "180,70,0,0", "2147483647,0,2147483647,1"); },
-         {"2/TYPEB.DAT:7: warning: film rectangle (2147483647, 0, 2147483647 x 1) lies outside the "
-          "page"}},
+         {"2/TYPEB.DAT:7: error: rectangle (2147483647, 0, 2147483647 x 1) has a number beyond "
+          "16777216 from 0"}},
+        {"an overlay rectangle at the end of the number range",
+         [this] { Edit("3/TYPEC.DAT", "400,400,60,120,120", "400,2147483647,60,10,120"); },
+         {"3/TYPEC.DAT:4: error: rectangle (2147483647, 60, 10 x 120) has a number beyond "
+          "16777216 from 0"}},
+        {"a GIF header asking for a frame far larger than its canvas",
+         [this] {
+             Write("MENU/0.DAT", CraftedGif({1, 1}, {0, 0, 20000, 20000}));
+         },
+         {"MENU/0.DAT: error: picture is 20000 x 20000, beyond the limits of 16384 pixels a side "
+          "and 67108864 in all"}},
+        {"a first frame larger than its canvas",
+         [this] {
+             Write("MENU/0.DAT", CraftedGif({296, 276}, {0, 0, 400, 276}));
+         },
+         {"MENU/0.DAT: warning: first frame is 400 x 276, larger than its canvas of 296 x 276, "
+          "and is cut to it"}},
+        {"a JPEG header asking for gigapixels",
+         [this] {
+             QByteArray bytes = Bytes("1/CG1A.JPG");
+             bytes.replace(bytes.indexOf("\xFF\xC0") + 5, 4, "\xEA\x60\xEA\x60");
+             Write("1/CG1A.JPG", bytes);
+         },
+         {"1/CG1A.JPG: error: picture is 60000 x 60000, beyond the limits of 16384 pixels a side "
+          "and 67108864 in all"}},
+        {"a picture file too long to read",
+         [this] {
+             Write("MENU/0.DAT", {});
+             QFile(Path("MENU/0.DAT")).resize(kMaxDataFileBytes + 1);
+         },
+         {"MENU/0.DAT: error: file is 67108865 bytes, more than the limit of 67108864"}},
+        {"a text file too long to read",
+         [this] { Write("TITLE/TITLE.DAT", QByteArray(kMaxTextFileBytes + 1, '\n')); },
+         {"TITLE/TITLE.DAT: error: file is 1048577 bytes, more than the limit of 1048576"}},
+        {"a picture cut at half",
+         [this] {
+             Write("TITLE/2.DAT", Bytes("TITLE/2.DAT").left(Bytes("TITLE/2.DAT").size() / 2));
+         },
+         {"TITLE/2.DAT: warning: picture is cut short (ends before its last block)"}},
+        {"a viewer JPEG cut at half",
+         [this] { Write("1/CG1A.JPG", Bytes("1/CG1A.JPG").left(Bytes("1/CG1A.JPG").size() / 2)); },
+         {"1/CG1A.JPG: warning: picture is cut short or corrupt (the rest shows grey)"}},
+        {"a sound cut at half",
+         [this] { Write("4/D.WAV", Bytes("4/D.WAV").left(Bytes("4/D.WAV").size() / 2)); },
+         {"4/D.WAV: warning: sound is cut short: 1808122 of the 3616244 bytes its header gives"}},
+        {"a film cut at half",
+         [this] {
+             Write("2/MOVIE.AVI", Bytes("2/MOVIE.AVI").left(Bytes("2/MOVIE.AVI").size() / 2));
+         },
+         {"2/MOVIE.AVI: warning: film is cut short: 161465 of the 322930 bytes its header gives"}},
+        {"a film of headers only",
+         [this] {
+             const QByteArray film = Bytes("2/MOVIE.AVI");
+             Write("2/MOVIE.AVI", film.left(film.indexOf("movi") + 4));
+         },
+         {"2/MOVIE.AVI: error: film has no pictures to show"}},
+        {"a show time after the end of its sound",
+         [this] { Edit("3/TYPEC.DAT", "22500,4,*", "99000,4,*"); },
+         {"3/TYPEC.DAT:6: warning: time 99000 ms lies after the end of C.WAV (30000 ms)"}},
+        {"a missing overlay",
+         [this] { Remove("3/STAR.DAT"); },
+         {"3/TYPEC.DAT:4: warning: overlay picture 3/STAR.DAT is missing"}},
+        {"music times out of order",
+         [this] { Edit("4/TYPED.DAT", "45000,2", "25000,2"); },
+         {"4/TYPED.DAT:5: warning: time 25000 ms comes before the line above's 35000 ms"}},
+        {"a chosen entry that is not a whole number",
+         [this] { Write("1/CP.DAT", "// x\r\n2.5\r\n"); },
+         {"1/CP.DAT:2: error: \"2.5\" is not a whole number"}},
+        {"an empty chosen entry file",
+         [this] { Write("1/CP.DAT", ""); },
+         {"1/CP.DAT: error: holds no entry number (entries 1 ... 5)"}},
+        {"a starter line without a target",
+         [this] { Write("6/TYPEE.DAT", "1,\r\n"); },
+         {"6/TYPEE.DAT:1: error: names no target: choosing the item does nothing"}},
+        {"a starter target that is a pipe",
+         [this] {
+             Write("6/TYPEE.DAT", "0,PIPE\r\n");
+             ASSERT_EQ(mkfifo(QFile::encodeName(Path("6/PIPE")).constData(), 0600), 0);
+             undo_.push_back([] { QFile::remove(Path("6/PIPE")); });
+         },
+         {"6/TYPEE.DAT:1: error: target \"PIPE\" is neither a file nor a folder"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         c.plant();
-        EXPECT_EQ(CheckLines(), c.lines);
+        const QStringList lines = CheckLines();
+        EXPECT_EQ(lines, c.lines) << lines.join('\n').toStdString();
         TearDown();
         undo_.clear();
     }

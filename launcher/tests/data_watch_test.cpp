@@ -2,10 +2,13 @@
 // screen change on.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include "app/data_watch.h"
 #include "app/screen_codes.h"
+#include "platform/data_path.h"
 #include "screen_test_support.h"
 
 namespace miramu {
@@ -36,6 +39,7 @@ class DataWatchTest : public ScreenTest {
 TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
     TForm1& form = ShowMenuWithOneItem();
     DataWatch watch(form, DataFolder());
+    QCoreApplication::processEvents();  // the watch starts
     Hover(Panel("MBt1"));
     ASSERT_EQ(PreviewPixel(), QColor(Qt::red).rgb());
 
@@ -52,6 +56,43 @@ TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
     EXPECT_EQ(PreviewPixel(), QColor(Qt::blue).rgb());
     EXPECT_EQ(PixelOf(Panel("MExit"), {2, 2}), QColor(Qt::darkRed).rgb());
     EXPECT_EQ(errors_.messages, QStringList());
+}
+
+TEST_F(DataWatchTest, WatchesOnlyTheFoldersTheLauncherReadsAndTakesABurstInOnce) {
+    TForm1& form = ShowMenuWithOneItem();
+    WriteText("EXTRA/NOTES.TXT", "kept beside the data set");
+    WriteText("1/OLD/1.DAT", "a copy below an item folder");
+    const QString root = QDir::cleanPath(DataFolder());
+    EXPECT_EQ(DataWatch::ReadFolders(DataFolder()),
+              QStringList({root, root + "/MENU", root + "/TITLE", root + "/1"}));
+
+    DataWatch watch(form, DataFolder());
+    QSignalSpy reloaded(&watch, &DataWatch::Reloaded);
+    QCoreApplication::processEvents();  // the watch starts
+    WriteText("EXTRA/NOTES.TXT", "changed");
+    WriteText("1/OLD/1.DAT", "changed");
+    EXPECT_FALSE(reloaded.wait(3 * DataWatch::kSettleMs)) << "no folder the launcher reads";
+
+    for (const QColor colour : {Qt::blue, Qt::green, Qt::yellow})
+        WritePicture("MENU/1.DAT", Solid(kPreviewSize, colour));
+    WriteText("1/TYPEE.DAT", "0,..\r\n");
+    ASSERT_TRUE(reloaded.wait());
+    EXPECT_FALSE(reloaded.wait(3 * DataWatch::kSettleMs));
+    EXPECT_EQ(reloaded.size(), 1);
+}
+
+TEST_F(DataWatchTest, AFaceTooLargeToReadIsAnErrorBoxAndTheStandInTakesItsPlace) {
+    TForm1& form = ShowMenuWithOneItem();
+    DataWatch watch(form, DataFolder());
+    QSignalSpy reloaded(&watch, &DataWatch::Reloaded);
+    QCoreApplication::processEvents();
+    QFile(Data("1.DAT")).resize(kMaxDataFileBytes + 1);
+    ASSERT_TRUE(reloaded.wait());
+    ASSERT_EQ(errors_.messages.size(), 1);
+    EXPECT_TRUE(errors_.messages[0].endsWith(Data("1.DAT")));
+    const QImage& face = form.ButtonPictures[TForm1::kExitFace];
+    ASSERT_FALSE(face.isNull());
+    EXPECT_NE(face.pixel(2, 2), QColor(Qt::darkGreen).rgb()) << "not the face read before";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -216,6 +217,7 @@ TEST(ErrorBoundary, ReportsWhateverAHandlerThrows) {
     const Case cases[] = {
         {"data error", [] { throw DataError("TYPEA.DAT is missing"); }, {"TYPEA.DAT is missing"}},
         {"other exception", [] { throw std::runtime_error("media"); }, {"media"}},
+        {"memory ran out", [] { throw std::bad_alloc(); }, {"メモリが足りません。"}},
         {"anything else", [] { throw 42; }, {"予期しないエラーが発生しました。"}},
         {"nothing thrown", [] {}, {}},
     };

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/form_timers.h"
+#include "app/show_screen.h"
 #include "app/show_timeline.h"
+#include "platform/text_file.h"
 #include "screen_test_support.h"
 
 namespace miramu {
@@ -226,6 +228,51 @@ TEST_F(ShowTest, OverlayRestsThatDoNotBlinkAndRectanglesThatAreClipped) {
         TickAt(9000);
         EXPECT_EQ(ShownPicture(), 3) << "the slides go on";
         EXPECT_EQ(errors_.messages.size(), c.error ? 1 : 0) << "one box, not one a tick";
+    }
+}
+
+TEST(ShowLineReading, RectanglesBeyondTheNumberRangeAreRefusedWithTheirLine) {
+    struct Case {
+        const char* rest;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"-16777216,16777216,16777216,16777216", false},
+        {"2147483647,60,10,120", true},
+        {"0,-2147483648,10,120", true},
+        {"0,0,16777217,1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const TextLine line{std::string("7500,2,STAR.DAT,400,") + c.rest, 4, "TYPEC.DAT"};
+        if (c.refused) {
+            try {
+                ShowScreen::ReadLine(line, "1/");
+                ADD_FAILURE() << "no error";
+            } catch (const RectangleError& error) {
+                EXPECT_EQ(error.FileName(), "TYPEC.DAT");
+                EXPECT_EQ(error.LineNumber(), 4);
+            }
+        } else {
+            EXPECT_NO_THROW(ShowScreen::ReadLine(line, "1/"));
+        }
+    }
+}
+
+TEST_F(ShowTest, AnOverlayNamedByManyLinesIsDecodedOnceWithinTheShowsLimit) {
+    WritePicture("1/MOON.DAT", Solid({32, 16}, Qt::yellow));
+    ShowOverlays overlays(64 * 48 + 32 * 16);
+    const QImage star = overlays.Load(Data("1/STAR.DAT"));
+    EXPECT_EQ(overlays.Load(Data("1/STAR.DAT")).constBits(), star.constBits());
+    EXPECT_EQ(overlays.Load(Data("1/star.dat")).constBits(), star.constBits())
+        << "a name in another letter case is the same file";
+    EXPECT_EQ(overlays.Load(Data("1/MOON.DAT")).size(), QSize(32, 16));
+    WritePicture("1/SUN.DAT", Solid({1, 1}, Qt::yellow));
+    try {
+        overlays.Load(Data("1/SUN.DAT"));
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_TRUE(error.Message().endsWith(Data("1/SUN.DAT")));
     }
 }
 

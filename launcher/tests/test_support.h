@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,24 @@ inline void WriteFile(const QString& folder, const QString& relativePath,
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+// A GIF of headers only: a canvas and `frames` frames of the given rectangle, each holding
+// no pixels (100 ms apart). A few dozen bytes that ask a decoder for any size.
+inline QByteArray CraftedGif(QSize canvas, QRect frame, int frames = 1) {
+    const auto word = [](int value) {
+        const char bytes[] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+        return QByteArray(bytes, 2);
+    };
+    QByteArray bytes = "GIF89a" + word(canvas.width()) + word(canvas.height());
+    bytes += QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF", 9);  // two colours, black and white
+    for (int k = 0; k < frames; ++k) {
+        bytes += QByteArray("\x21\xF9\x04\0\x0A\0\0\0", 8);  // graphic control: 100 ms
+        bytes += '\x2C' + word(frame.x()) + word(frame.y()) + word(frame.width()) +
+                 word(frame.height()) + '\0';
+        bytes += QByteArray("\x02\x01\x2C\0", 4);  // LZW codes 3 bits wide: clear, end
+    }
+    return bytes + '\x3B';
 }
 
 // Collects the error boxes the code under test raises, instead of showing them.
