@@ -4,11 +4,10 @@
 #include <QTimer>
 
 #include <algorithm>
-
 #include <utility>
+
 #include "app/animation_pace.h"
 #include "app/bench_trace.h"
-
 #include "app/book_show_button.h"
 #include "app/form_timers.h"
 #include "app/global.h"
