@@ -47,7 +47,7 @@ class AnyFileBackend : public MediaBackend {
 class DemoFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitPaths(QCoreApplication::applicationDirPath());
+        InitPaths(QStringLiteral(ZORBAN_PROGRAMS_FOLDER));
         ASSERT_TRUE(QFileInfo(DataFolder()).isDir()) << "the build writes the demo data set";
         auto backend = std::make_unique<AnyFileBackend>();
         media_ = backend.get();
