@@ -7,7 +7,7 @@
 
 # Only the sources that print the version carry it, so that a new version does not rebuild
 # everything.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/launcher/app/command_line.cpp
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/launcher/form/command_line.cpp
              DIRECTORY ${CMAKE_SOURCE_DIR}/launcher APPEND PROPERTY COMPILE_DEFINITIONS
              "ZORBAN_VERSION=\"${PROJECT_VERSION}\"")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/shell/main.cpp

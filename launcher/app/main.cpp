@@ -6,15 +6,15 @@
 #include <memory>
 #include <optional>
 
-#include "app/bench_trace.h"
-#include "app/command_line.h"
-#include "app/data_check.h"
-#include "app/data_watch.h"
-#include "app/full_screen_host.h"
-#include "app/global.h"
-#include "app/key_navigation.h"
-#include "app/launcher_settings.h"
-#include "app/main_form.h"
+#include "app/launcher_form.h"
+#include "check/data_check.h"
+#include "check/data_watch.h"
+#include "form/bench_trace.h"
+#include "form/command_line.h"
+#include "form/full_screen_host.h"
+#include "form/global.h"
+#include "form/key_navigation.h"
+#include "form/launcher_settings.h"
 #include "platform/fonts.h"
 #include "platform/game_controller.h"
 #include "platform/single_instance.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             break;
     }
 
-    TForm1 form;
+    LauncherForm form;
     TracePagePaints(form);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &form, &TForm1::BringToFront);
     const QString settingsPath = LauncherSettingsPath();
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         form.show();
     }
     std::unique_ptr<DataWatch> watch;
-    if (options.watchData) watch = std::make_unique<DataWatch>(form, DataFolder());
+    if (options.watchData)
+        watch = std::make_unique<DataWatch>(DataFolder(), [&form] { form.ReloadData(); });
     // A signal may have come while a box of the start was open.
     if (terminated) return 0;
     return application.exec();

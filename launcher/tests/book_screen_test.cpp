@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/book_screen.h"
 #include "platform/media_video_widget.h"
 #include "screen_test_support.h"
+#include "screens/book/book_screen.h"
 
 namespace miramu {
 
@@ -246,10 +246,10 @@ TEST_F(BookTest, FilmStaysUnderTheButtonsAndABadFilmLineLeavesThePageWorking) {
 }
 
 TEST(BookText, UpperCasesAsciiLettersOnly) {
-    EXPECT_EQ(BookScreen::UpperCaseAscii("a,bgml.wav"), "A,BGML.WAV");
+    EXPECT_EQ(UpperCaseAscii("a,bgml.wav"), "A,BGML.WAV");
     // "ツ" (0x83 0x63) and half-width "ｱ" (0xB1) stay as they are.
-    EXPECT_EQ(BookScreen::UpperCaseAscii("\x83\x63x\xB1y"), "\x83\x63X\xB1Y");
-    EXPECT_EQ(BookScreen::UpperCaseAscii("end\x83"), "END\x83");
+    EXPECT_EQ(UpperCaseAscii("\x83\x63x\xB1y"), "\x83\x63X\xB1Y");
+    EXPECT_EQ(UpperCaseAscii("end\x83"), "END\x83");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/command_line.h"
+#include "form/command_line.h"
 
 namespace miramu {
 

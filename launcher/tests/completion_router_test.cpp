@@ -1,7 +1,7 @@
 // The completion router: its order and exact matching, when the form runs it (the
 // player's notice and the watchdog), and the rows of the title and the menu.
 
-#include "app/completion_router.h"
+#include "form/completion_router.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST_F(RouterOnTheForm, ActsOnlyWhileThePlayerIsStopped) {
 }
 
 TEST(Watchdog, RepeatsTheRouterWhileThePlayerStandsStoppedAfterAPlay) {
-    TForm1 form(nullptr, [] {
+    LauncherForm form(nullptr, [] {
         auto backend = std::make_unique<VirtualMediaBackend>();
         backend->AddFile("/data/C.WAV", 1000);
         return backend;

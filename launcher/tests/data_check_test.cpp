@@ -13,9 +13,9 @@
 
 #include <sys/stat.h>
 
-#include "app/command_line.h"
-#include "app/data_check.h"
-#include "app/global.h"
+#include "check/data_check.h"
+#include "form/command_line.h"
+#include "form/global.h"
 #include "platform/data_path.h"
 #include "platform/text_file.h"
 #include "screen_test_support.h"

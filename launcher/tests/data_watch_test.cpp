@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
-#include "app/data_watch.h"
-#include "app/screen_codes.h"
+#include "check/data_watch.h"
+#include "form/screen_codes.h"
 #include "platform/data_path.h"
 #include "screen_test_support.h"
 
@@ -38,7 +38,7 @@ class DataWatchTest : public ScreenTest {
 
 TEST_F(DataWatchTest, ChangedPicturesShowOnceTheMenuIsEnteredAgain) {
     TForm1& form = ShowMenuWithOneItem();
-    DataWatch watch(form, DataFolder());
+    DataWatch watch(DataFolder(), [&form] { form.ReloadData(); });
     QCoreApplication::processEvents();  // the watch starts
     Hover(Panel("MBt1"));
     ASSERT_EQ(PreviewPixel(), QColor(Qt::red).rgb());
@@ -66,7 +66,7 @@ TEST_F(DataWatchTest, WatchesOnlyTheFoldersTheLauncherReadsAndTakesABurstInOnce)
     EXPECT_EQ(DataWatch::ReadFolders(DataFolder()),
               QStringList({root, root + "/MENU", root + "/TITLE", root + "/1"}));
 
-    DataWatch watch(form, DataFolder());
+    DataWatch watch(DataFolder(), [&form] { form.ReloadData(); });
     QSignalSpy reloaded(&watch, &DataWatch::Reloaded);
     QCoreApplication::processEvents();  // the watch starts
     WriteText("EXTRA/NOTES.TXT", "changed");
@@ -83,7 +83,7 @@ TEST_F(DataWatchTest, WatchesOnlyTheFoldersTheLauncherReadsAndTakesABurstInOnce)
 
 TEST_F(DataWatchTest, AFaceTooLargeToReadIsAnErrorBoxAndTheStandInTakesItsPlace) {
     TForm1& form = ShowMenuWithOneItem();
-    DataWatch watch(form, DataFolder());
+    DataWatch watch(DataFolder(), [&form] { form.ReloadData(); });
     QSignalSpy reloaded(&watch, &DataWatch::Reloaded);
     QCoreApplication::processEvents();
     QFile(Data("1.DAT")).resize(kMaxDataFileBytes + 1);

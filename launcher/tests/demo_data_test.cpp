@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/global.h"
-#include "app/item_types.h"
+#include "data/item_types.h"
+#include "form/global.h"
 #include "platform/data_path.h"
 #include "platform/image_files.h"
 #include "platform/media_decoder.h"

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "app/global.h"
-#include "app/key_navigation.h"
-#include "app/main_form.h"
+#include "app/launcher_form.h"
 #include "controls/plain_panel.h"
+#include "form/global.h"
+#include "form/key_navigation.h"
 #include "platform/media_virtual_backend.h"
 #include "test_support.h"
 
@@ -51,7 +51,7 @@ class DemoFormTest : public ::testing::Test {
         ASSERT_TRUE(QFileInfo(DataFolder()).isDir()) << "the build writes the demo data set";
         auto backend = std::make_unique<AnyFileBackend>();
         media_ = backend.get();
-        form_ = std::make_unique<TForm1>(nullptr, std::move(backend));
+        form_ = std::make_unique<LauncherForm>(nullptr, std::move(backend));
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         QCoreApplication::processEvents();

@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "app/finale_confetti.h"
-#include "app/launcher_random.h"
+#include "screens/gallery/finale_confetti.h"
+#include "screens/gallery/launcher_random.h"
 
 namespace miramu {
 

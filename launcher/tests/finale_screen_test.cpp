@@ -9,10 +9,10 @@
 
 #include <set>
 
-#include "app/finale_confetti.h"
-#include "app/finale_reel.h"
 #include "controls/image.h"
 #include "screen_test_support.h"
+#include "screens/gallery/finale_confetti.h"
+#include "screens/gallery/finale_reel.h"
 
 namespace miramu {
 

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "app/full_screen_host.h"
-#include "app/launcher_settings.h"
 #include "controls/tech_panel.h"
 #include "demo_form_support.h"
+#include "form/full_screen_host.h"
+#include "form/launcher_settings.h"
 
 namespace miramu {
 

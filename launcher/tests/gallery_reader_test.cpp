@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/gallery_reader.h"
+#include "data/gallery_reader.h"
 #include "platform/data_error.h"
 #include "platform/text_file.h"
 

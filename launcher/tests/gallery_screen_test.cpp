@@ -5,8 +5,8 @@
 
 #include <QTimer>
 
-#include "app/form_timers.h"
 #include "controls/gif_animation.h"
+#include "form/form_timers.h"
 #include "gallery_test_support.h"
 
 namespace miramu {

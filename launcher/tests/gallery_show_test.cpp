@@ -5,10 +5,10 @@
 
 #include <QTimer>
 
-#include "app/form_timers.h"
-#include "app/judging_show.h"
 #include "controls/gif_animation.h"
+#include "form/form_timers.h"
 #include "gallery_test_support.h"
+#include "screens/gallery/judging_show.h"
 
 namespace miramu {
 

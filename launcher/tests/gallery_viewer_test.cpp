@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include "app/cg_view.h"
 #include "controls/image.h"
 #include "gallery_test_support.h"
+#include "screens/gallery/cg_view.h"
 
 namespace miramu {
 
@@ -50,7 +50,7 @@ class ViewerTest : public GalleryTest {
         TForm1& form = OpenGallery();
         // As the view button's release handler runs it: inside the error boundary.
         RunGuarded([&] { form.ShowScreen(kScreenViewer); });
-        return *form.Form2;
+        return static_cast<TForm2&>(*form.Viewer.window);
     }
     static void ClickOn(QWidget* widget, QPoint at = {2, 2}) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);

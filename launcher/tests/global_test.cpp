@@ -1,4 +1,4 @@
-#include "app/global.h"
+#include "form/global.h"
 
 #include <gtest/gtest.h>
 

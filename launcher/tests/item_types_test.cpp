@@ -1,4 +1,4 @@
-#include "app/item_types.h"
+#include "data/item_types.h"
 
 #include <gtest/gtest.h>
 

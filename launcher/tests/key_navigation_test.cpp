@@ -2,13 +2,13 @@
 // presses that go the way of a click.
 #include <gtest/gtest.h>
 
-#include "app/cg_view.h"
 #include "controls/focus_frame.h"
 #include "controls/image.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
 #include "demo_form_support.h"
 #include "platform/media_player.h"
+#include "screens/gallery/cg_view.h"
 
 namespace miramu {
 
@@ -151,7 +151,7 @@ TEST_F(DemoFormTest, TheViewerTurnsBothWaysAndClosesWithEscape) {
     ASSERT_EQ(form_->CurrentScreen, kScreenGallery);
     TabTo("ILLView");
     Key(Qt::Key_Return);
-    TForm2& viewer = *form_->Form2;
+    TForm2& viewer = static_cast<TForm2&>(*form_->Viewer.window);
     ASSERT_TRUE(viewer.isVisible());
     const QImage first = viewer.ImgView->Picture().Image();
     const auto key = [&viewer](Qt::Key k) {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "app/command_line.h"
-#include "app/launcher_settings.h"
 #include "demo_form_support.h"
+#include "form/command_line.h"
+#include "form/launcher_settings.h"
 #include "platform/media_audio_output.h"
 #include "platform/media_player.h"
 

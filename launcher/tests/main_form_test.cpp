@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +14,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/cg_view.h"
-#include "app/global.h"
+#include "app/launcher_form.h"
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "form/global.h"
 #include "platform/data_error.h"
 #include "platform/fonts.h"
 #include "platform/media_player.h"
 #include "screen_test_support.h"
+#include "screens/gallery/cg_view.h"
 
 namespace miramu {
 
 namespace {
 
 TEST(MainForm, AsDesigned) {
-    const TForm1 form;
+    const LauncherForm form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("MIRAMU EX"));
     EXPECT_EQ(form.minimumSize(), QSize(600, 420));
     EXPECT_EQ(form.maximumSize(), QSize(600, 420));
@@ -44,8 +45,8 @@ TEST(MainForm, AsDesigned) {
     EXPECT_EQ(form.ImgBuf->parentWidget(), form.BufPnl);
     EXPECT_TRUE(form.ImgBuf->AutoSize());
     EXPECT_EQ(form.ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
-    EXPECT_TRUE(form.Form2->isWindow());
-    EXPECT_TRUE(form.Form2->isHidden());
+    EXPECT_TRUE(form.Viewer.window->isWindow());
+    EXPECT_TRUE(form.Viewer.window->isHidden());
     EXPECT_TRUE(form.T[0]->isActive());
     EXPECT_EQ(form.T[0]->interval(), 1000);
     for (int k = 1; k < TForm1::kTimerCount; ++k)
@@ -69,7 +70,7 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
     // The finale without a gallery read has no sounds to play: its box is no concern here.
     const RecordedErrors errors;
     for (const Case& c : cases) {
-        TForm1 form;
+        LauncherForm form;
         for (QTimer* timer : form.T)
             timer->start(60000);
         RunGuarded([&] { form.ShowScreen(c.code); });
@@ -83,7 +84,7 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
 }
 
 TEST(MainForm, ShowScreenDispatchesToTheInstalledAction) {
-    TForm1 form;
+    LauncherForm form;
     QStringList calls;
     form.SetScreenAction(kScreenMenu, [&] {
         calls << QStringLiteral("menu %1").arg(form.CurrentScreen);
@@ -98,7 +99,7 @@ TEST(MainForm, ShowScreenDispatchesToTheInstalledAction) {
 }
 
 TEST(MainForm, AFailingScreenIsAbandonedAndTakesTheHourglassAway) {
-    TForm1 form;
+    LauncherForm form;
     ClosedErrorBoxes boxes;
     bool reachedTheEnd = false;
     form.SetScreenAction(kScreenGallery, [&] {
@@ -115,7 +116,7 @@ TEST(MainForm, AFailingScreenIsAbandonedAndTakesTheHourglassAway) {
 // A tick that meets a data fault stops its timer before its box shows, so the box is the
 // only one, whatever the interval, on every screen's timer.
 TEST(MainForm, ATimerWhoseTickFailsStopsWithOneBox) {
-    TForm1 form;
+    LauncherForm form;
     ClosedErrorBoxes boxes;
     for (int k = 1; k < TForm1::kTimerCount; ++k) {
         SCOPED_TRACE(k);
@@ -140,7 +141,7 @@ TEST(MainForm, ShowScreenStopsTheGalleryAnimationExceptForTheQuitQuestion) {
     const AnsweredQuestions stay(false);
     for (const auto& [code, animating] : {std::pair{kScreenViewer, false}, {kScreenQuit, true}}) {
         SCOPED_TRACE(code);
-        TForm1 form;
+        LauncherForm form;
         form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
         form.ILLAnime->SetAnimate(true);
         form.ShowScreen(code);
@@ -159,7 +160,7 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     }
     InitPaths(program.path());
 
-    TForm1 form;
+    LauncherForm form;
     int titles = 0;
     form.SetScreenAction(kScreenTitle, [&] { ++titles; });
     form.show();
@@ -192,7 +193,7 @@ TEST(MainForm, ClosingAsksTheQuitQuestionAndClosesOnlyOnYes) {
         {"code 999", false}, {"code 999", true}, {"close box", false}, {"close box", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.way << ", answer " << c.answer);
-        TForm1 form;
+        LauncherForm form;
         form.SetScreenAction(kScreenTitle, [] {});
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -208,7 +209,7 @@ TEST(MainForm, ClosingAsksTheQuitQuestionAndClosesOnlyOnYes) {
 }
 
 TEST(MainForm, BtMouseUpStopsTheBlinkingAndPassesItsTagOnLeftReleaseOnly) {
-    TForm1 form;
+    LauncherForm form;
     form.SetScreenAction(kScreenTitle, [] {});
     auto* button = new TTechPanel(form.Pages[TForm1::kPageBook]);
     button->setGeometry(10, 10, 40, 20);
@@ -261,7 +262,7 @@ class PageWatch : public QObject {
 };
 
 TEST(MainForm, ShowPageShowsTheNewPageBeforeHidingTheOthers) {
-    TForm1 form;
+    LauncherForm form;
     form.SetScreenAction(kScreenTitle, [] {});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -288,7 +289,7 @@ QPoint BarePoint(const TTechPanel& page) {
 }
 
 TEST(MainForm, APressHeldOnBarePageAreaKeepsThePageInSightAndItsClick) {
-    TForm1 form;
+    LauncherForm form;
     form.SetScreenAction(kScreenTitle, [] {});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -296,7 +297,7 @@ TEST(MainForm, APressHeldOnBarePageAreaKeepsThePageInSightAndItsClick) {
     for (int k = 0; k < TForm1::kPageCount; ++k) {
         SCOPED_TRACE(k);
         TTechPanel* page = form.Pages[k];
-        QImage picture(TForm1::kWidth, TForm1::kHeight, QImage::Format_RGB32);
+        QImage picture(kPageSize.width(), kPageSize.height(), QImage::Format_RGB32);
         picture.fill(pageColour);
         page->Picture().SetBitmap(picture);
         int releases = 0;
@@ -328,7 +329,7 @@ TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {
         EXPECT_TRUE(c.acceptable.contains(used))
             << c.family.toStdString() << " -> " << used.toStdString();
     }
-    const TForm1 form;
+    const LauncherForm form;
     EXPECT_EQ(form.font().family(), ProportionalGothic());
     EXPECT_EQ(form.font().pixelSize(), 12);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_screen.h"
 #include "screen_test_support.h"
+#include "screens/menu/menu_screen.h"
 
 namespace miramu {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/form_timers.h"
-#include "app/music_timeline.h"
 #include "controls/gif_animation.h"
 #include "controls/j_slid_panel.h"
+#include "data/music_timeline.h"
+#include "form/form_timers.h"
 #include "platform/error_boundary.h"
 #include "screen_test_support.h"
 

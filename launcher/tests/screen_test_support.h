@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/global.h"
-#include "app/main_form.h"
+#include "app/launcher_form.h"
 #include "controls/tech_panel.h"
+#include "form/global.h"
 #include "platform/media_player.h"
 #include "platform/media_virtual_backend.h"
 #include "test_support.h"
@@ -113,7 +113,7 @@ class ScreenTest : public ::testing::Test {
         clock_ = backend.get();
         for (const auto& [file, length] : soundLengths_)
             clock_->AddFile(Data(file), length);
-        form_ = std::make_unique<TForm1>(nullptr, std::move(backend));
+        form_ = std::make_unique<LauncherForm>(nullptr, std::move(backend));
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         return *form_;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/form_timers.h"
-#include "app/show_screen.h"
-#include "app/show_timeline.h"
+#include "data/timeline.h"
+#include "form/form_timers.h"
 #include "platform/text_file.h"
 #include "screen_test_support.h"
+#include "screens/show/show_screen.h"
 
 namespace miramu {
 
@@ -247,14 +247,14 @@ TEST(ShowLineReading, RectanglesBeyondTheNumberRangeAreRefusedWithTheirLine) {
         const TextLine line{std::string("7500,2,STAR.DAT,400,") + c.rest, 4, "TYPEC.DAT"};
         if (c.refused) {
             try {
-                ShowScreen::ReadLine(line, "1/");
+                ReadShowLine(line, "1/");
                 ADD_FAILURE() << "no error";
             } catch (const RectangleError& error) {
                 EXPECT_EQ(error.FileName(), "TYPEC.DAT");
                 EXPECT_EQ(error.LineNumber(), 4);
             }
         } else {
-            EXPECT_NO_THROW(ShowScreen::ReadLine(line, "1/"));
+            EXPECT_NO_THROW(ReadShowLine(line, "1/"));
         }
     }
 }

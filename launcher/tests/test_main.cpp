@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/animation_pace.h"
+#include "form/animation_pace.h"
 
 // Widget tests need one application object for the whole program.
 int main(int argc, char** argv) {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/global.h"
+#include "form/global.h"
 #include "platform/error_boundary.h"
 
 namespace miramu {

@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 make_tree() {
     rm -rf "$work/tree"
     mkdir -p "$work/tree/scripts" "$work/tree/game/rules" "$work/tree/game/shell" \
-        "$work/tree/game/platform" "$work/tree/launcher/app" "$work/tree/tools/common"
+        "$work/tree/game/platform" "$work/tree/launcher/app" "$work/tree/launcher/form" \
+        "$work/tree/launcher/data" "$work/tree/launcher/screens/menu" "$work/tree/tools/common"
     cd "$work/tree" || exit 1
     git init -q .
     cp "$root/scripts/check-structure" scripts/
@@ -23,6 +24,8 @@ make_tree() {
         >game/platform/ticks.cpp
     printf '#pragma once\n\nnamespace miramu {\n\nint Page();\n\n}  // namespace miramu\n' \
         >launcher/app/page.h
+    printf '#pragma once\n\nnamespace miramu {\n\nint Screen();\n\n}  // namespace miramu\n' \
+        >launcher/screens/menu/menu.h
     printf '#pragma once\n\nnamespace tools::common {\n\nint Tone();\n\n}  // namespace tools::common\n' \
         >tools/common/tone.h
 }
@@ -36,6 +39,10 @@ cases=(
     'no namespace|game/rules/stray.h|#pragma once\n\nint Stray();\n|game/rules/stray.h: declares nothing in namespace zorban'
     'foreign namespace|launcher/app/other.h|#pragma once\n\nnamespace platform {\nint F();\n}  // namespace platform\n|launcher/app/other.h: its code belongs in namespace miramu, not platform'
     'tools outside tools|tools/common/x.h|#pragma once\n\nnamespace zorban {\nint F();\n}  // namespace zorban\n|its code belongs in namespace tools, not zorban'
+    'screen in the form|launcher/form/router.h|#pragma once\n\n#include "screens/menu/menu.h"\n\nnamespace miramu {}\n|launcher/form/router.h:3: form may not include screens/menu/menu.h'
+    'widget in data|launcher/data/reader.h|#pragma once\n\n#include <QLabel>\n\nnamespace miramu {}\n|launcher/data/reader.h:3: data reads the data set without widgets, but includes <QLabel>'
+    'control in data|launcher/data/faces.h|#pragma once\n\n#include "controls/image.h"\n\nnamespace miramu {}\n|launcher/data/faces.h:3: data may not include controls/image.h'
+    'screen in a screen|launcher/screens/book/book.h|#pragma once\n\n#include "screens/menu/menu.h"\n\nnamespace miramu {}\n|screens may not include screens/menu/menu.h (another screen)'
     'unformatted|game/rules/ugly.h|#pragma once\nnamespace zorban {\nint   F( );\n}\n|game/rules/ugly.h: does not match .clang-format'
 )
 
@@ -43,7 +50,7 @@ failures=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name file text expected <<<"$entry"
     make_tree
-    [[ -n $file ]] && printf "$text" >"$file"
+    [[ -n $file ]] && mkdir -p "$(dirname "$file")" && printf "$text" >"$file"
     output=$(scripts/check-structure 2>&1)
     status=$?
     if [[ -z $expected ]]; then

@@ -2,7 +2,7 @@
 // the item is chosen. A file of 5000 lines naming one full-page overlay must open at once
 // and in little memory.
 
-#include "app/show_screen.h"
+#include "data/show_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ void ReadLongShow(benchmark::State& state) {
     const QString folder = LongShow();
     for (auto _ : state) {
         std::vector<ShowLine> lines;
-        ShowScreen::ReadLines(folder + "TYPEC.DAT", folder, lines);
+        ReadShowLines(folder + "TYPEC.DAT", folder, lines);
         benchmark::DoNotOptimize(lines.data());
     }
 }

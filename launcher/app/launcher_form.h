@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "form/main_form.h"
+
+namespace miramu {
+
+// The launcher's window with every content screen on it: the one place that knows them all.
+// Adding a screen is its folder under screens/ and one line in launcher_form.cpp.
+class LauncherForm final : public TForm1 {
+  public:
+    explicit LauncherForm(QWidget* parent = nullptr, std::unique_ptr<MediaBackend> media = nullptr);
+};
+
+}  // namespace miramu

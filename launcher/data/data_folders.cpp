@@ -1,0 +1,73 @@
+#include "data/data_folders.h"
+
+#include <QDir>
+
+#include "platform/image_files.h"
+
+namespace miramu {
+
+namespace {
+
+struct Folders {
+    QString program;
+    QString data;
+    QString windows;
+};
+
+Folders& TheFolders() {
+    static Folders folders;
+    return folders;
+}
+
+QString WithSeparator(const QString& folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+TimeOfDaySource& InstalledTimeSource() {
+    static TimeOfDaySource source;
+    return source;
+}
+
+QTime TimeOfDay() {
+    return InstalledTimeSource() ? InstalledTimeSource()() : QTime::currentTime();
+}
+
+}  // namespace
+
+void InitPaths(const QString& programFolder, const QString& dataFolder) {
+    Folders& folders = TheFolders();
+    folders.program = WithSeparator(programFolder);
+    folders.data = dataFolder.isEmpty() ? folders.program + QStringLiteral("DATA/")
+                                        : WithSeparator(dataFolder);
+    folders.windows = WithSeparator(QDir::homePath());
+}
+
+const QString& ProgramFolder() {
+    return TheFolders().program;
+}
+const QString& DataFolder() {
+    return TheFolders().data;
+}
+const QString& WindowsFolder() {
+    return TheFolders().windows;
+}
+
+int CurrentHour() {
+    return TimeOfDay().hour();
+}
+int CurrentMinute() {
+    return TimeOfDay().minute();
+}
+
+TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source) {
+    TimeOfDaySource previous = std::move(InstalledTimeSource());
+    InstalledTimeSource() = std::move(source);
+    return previous;
+}
+
+QImage LoadBitmapFile(const QString& fileName, BitmapKind kind) {
+    if (fileName.isEmpty()) return {};
+    return kind == BitmapKind::Bmp ? ReadBmp(fileName) : ReadGifFirstFrame(fileName);
+}
+
+}  // namespace miramu

@@ -1,0 +1,169 @@
+#include "screens/gallery/gallery_page.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "controls/gif_animation.h"
+#include "controls/image.h"
+#include "controls/tech_panel.h"
+#include "form/main_form.h"
+#include "platform/fonts.h"
+
+namespace miramu {
+
+namespace {
+
+constexpr int kRowTops[] = {202, 261, 320};
+constexpr QRect kMemoArea(60, 325, 172, 92);
+constexpr QRect kCounterPanel(320, 388, 60, 25);
+
+QLabel* CreateWhiteLabel(QWidget* parent, const char* name, int pixelSize, QRect area) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(GothicFont(FixedGothic(), pixelSize, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    label->setGeometry(area);
+    return label;
+}
+
+PlainPanel* CreateBlackPanel(QWidget* parent, const QString& name, QRect area) {
+    auto* panel = new PlainPanel(parent);
+    panel->setObjectName(name);
+    panel->SetColor(Qt::black);
+    panel->SetBevelOuter(PlainPanel::Bevel::None);
+    panel->setGeometry(area);
+    return panel;
+}
+
+}  // namespace
+
+GalleryPage::GalleryPage(TForm1& form) : form_(form) {
+    ILLStart = CreateButton("ILLStart", kScreenJudgingShow, {322, 173});
+    ILLView = CreateButton("ILLView", kScreenViewer, {80, 228});
+    ILLBt1 = CreateButton("ILLBt1", kScreenGalleryPrevious, {259, 384});
+    ILLBt2 = CreateButton("ILLBt2", kScreenGalleryNext, {386, 383});
+    ILLBtMenu = CreateButton("ILLBtMenu", kScreenMenu, {455, 384});
+    ILLBtExit = CreateButton("ILLBtExit", kScreenQuit, {525, 384});
+    CreateMemo();
+    CreateCounter();
+    CreateCommentPanels();
+}
+
+int GalleryPage::RowTop(int row) {
+    return kRowTops[row - 1];
+}
+
+TTechPanel* GalleryPage::CreateButton(const char* name, int tag, QPoint at) {
+    auto* button = new TTechPanel(form_.Pages[TForm1::kPageGallery]);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetTag(tag);
+    button->SetAutoSize(true);
+    button->move(at);
+    button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
+        form_.BtMouseUp(sender, args);
+    };
+    return button;
+}
+
+// The description shows its lines as they are written: no wrapping, a vertical scroll bar.
+void GalleryPage::CreateMemo() {
+    ILLMemo = new QPlainTextEdit(form_.Pages[TForm1::kPageGallery]);
+    ILLMemo->setObjectName(QStringLiteral("ILLMemo"));
+    ILLMemo->setReadOnly(true);
+    ILLMemo->setFrameShape(QFrame::NoFrame);
+    ILLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ILLMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ILLMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ILLMemo->setFont(GothicFont(FixedGothic(), 13));
+    QPalette palette = ILLMemo->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    ILLMemo->setPalette(palette);
+    ILLMemo->setGeometry(kMemoArea);
+}
+
+void GalleryPage::CreateCounter() {
+    TechPanel1 = CreateBlackPanel(form_.Pages[TForm1::kPageGallery], QStringLiteral("TechPanel1"),
+                                  kCounterPanel);
+    ILLCount =
+        CreateWhiteLabel(TechPanel1, "ILLCount", 19, QRect(QPoint(0, 0), kCounterPanel.size()));
+    ILLCount->setAlignment(Qt::AlignCenter);
+}
+
+void GalleryPage::CreateCommentPanels() {
+    static constexpr const char* kLabelNames[] = {"ILLText1", "ILLText2", "ILLText3"};
+    for (int r = 1; r <= kRows; ++r) {
+        PlainPanel* panel =
+            CreateBlackPanel(form_.Pages[TForm1::kPageGallery], QStringLiteral("TPText%1").arg(r),
+                             QRect(CommentAt(r), kCommentBox));
+        panel->hide();
+        TPText[r] = panel;
+        QLabel* label =
+            CreateWhiteLabel(panel, kLabelNames[r - 1], 13, QRect(QPoint(2, 2), kCommentBox));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(false);
+        label->setTextFormat(Qt::PlainText);
+        ILLText[r] = label;
+    }
+}
+
+void GalleryPage::SetCounter(int entry, int entryCount) {
+    ILLCount->setText(QString::asprintf("%2d/%2d", entry, entryCount + 1));
+}
+
+void GalleryPage::SetFace(TTechPanel* button, int face) {
+    button->Picture().SetBitmap(form_.ButtonPictures[face]);
+}
+
+void GalleryPage::ShowAnimation(int n) {
+    form_.ILLAnime->SetFileName(form_.Gallery.folder + QStringLiteral("Ani%1.DAT").arg(n));
+    form_.ILLAnime->SetAnimate(true);
+}
+
+void GalleryPage::Draw(const std::function<void(QPainter&)>& drawing) {
+    PictureHolder& picture = form_.Pages[TForm1::kPageGallery]->Picture();
+    if (!picture.IsBitmap() || picture.Image().isNull()) return;
+    {
+        QPainter painter(&picture.Bitmap());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        drawing(painter);
+    }
+    picture.Changed();
+}
+
+void GalleryPage::CopyPicture(const QImage& source, QPoint at, QSize extent) {
+    if (source.isNull()) return;
+    Draw([&](QPainter& painter) {
+        painter.drawImage(at, source, QRect(QPoint(0, 0), source.size().boundedTo(extent)));
+    });
+}
+
+void GalleryPage::DrawFace(int row, int column) {
+    const QImage& sheet = form_.Kao->Picture().Image();
+    Draw([&](QPainter& painter) {
+        painter.drawImage(FaceAt(row), sheet,
+                          QRect(kCell * column, kCell * (row - 1), kCell, kCell));
+    });
+}
+
+void GalleryPage::DrawDrum(int row, int stripY) {
+    const QImage& strip = form_.Drum->Picture().Image();
+    Draw([&](QPainter& painter) {
+        painter.drawImage(DrumAt(row), strip, QRect(0, stripY, kDrumCell, kDrumCell));
+    });
+}
+
+void GalleryPage::DrawCovers(int row) {
+    const QImage& drumCover = form_.DrumFuta->Picture().Image();
+    const QImage& commentCover = form_.EX->Picture().Image();
+    Draw([&](QPainter& painter) {
+        painter.drawImage(DrumAt(row), drumCover);
+        painter.drawImage(CommentAt(row), commentCover);
+    });
+}
+
+}  // namespace miramu

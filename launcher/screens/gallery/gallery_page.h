@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <functional>
+
+#include "data/page_layout.h"
+
+class QLabel;
+class QPainter;
+class QPlainTextEdit;
+
+namespace miramu {
+
+class PlainPanel;
+class TForm1;
+class TTechPanel;
+
+// The gallery page P2: its controls at their places, and the drawing of the judges' rows
+// (face, drum window, comment box) into the page's picture.
+class GalleryPage {
+  public:
+    static constexpr int kRows = 3;
+    static constexpr int kCell = kGalleryCell;          // a face, and the height of a comment box
+    static constexpr int kDrumCell = kGalleryDrumCell;  // a drum cell, and the drum cover
+    static constexpr QSize kCommentBox{215, 56};
+
+    explicit GalleryPage(TForm1& form);
+
+    // Top of judge row r (1 ... 3).
+    static int RowTop(int row);
+    static QPoint FaceAt(int row) { return {256, RowTop(row)}; }
+    static QPoint DrumAt(int row) { return {320, RowTop(row) + 7}; }
+    static QPoint CommentAt(int row) { return {368, RowTop(row)}; }
+
+    // "%2d/%2d" of the entry and the entry count + 1 (the finale is the last page).
+    void SetCounter(int entry, int entryCount);
+    // Face k (1 ... 6) of the shared button faces.
+    void SetFace(TTechPanel* button, int face);
+    // The gallery's animation n ("Ani" n ".DAT") in the animation box, animating.
+    void ShowAnimation(int n);
+
+    // Draws onto the page's picture, replacing pixels, and paints the page. Nothing is drawn
+    // while the page has no picture (its background is missing).
+    void Draw(const std::function<void(QPainter&)>& drawing);
+    // `source`'s top-left part of at most `extent` at `at`, clipped by the page.
+    void CopyPicture(const QImage& source, QPoint at, QSize extent);
+    // The face sheet's cell (column, judge row) at the row's face.
+    void DrawFace(int row, int column);
+    // The drum strip's 41 x 41 window starting at `stripY` in the row's drum window.
+    void DrawDrum(int row, int stripY);
+    // The drum cover and the comment-box cover over the row.
+    void DrawCovers(int row);
+
+    TTechPanel* ILLStart;
+    TTechPanel* ILLView;
+    QPlainTextEdit* ILLMemo;
+    TTechPanel* ILLBt1;
+    TTechPanel* ILLBt2;
+    TTechPanel* ILLBtMenu;
+    TTechPanel* ILLBtExit;
+    PlainPanel* TechPanel1;
+    QLabel* ILLCount;
+    std::array<PlainPanel*, kRows + 1> TPText{};  // index 0 unused
+    std::array<QLabel*, kRows + 1> ILLText{};
+
+  private:
+    TTechPanel* CreateButton(const char* name, int tag, QPoint at);
+    void CreateCommentPanels();
+    void CreateCounter();
+    void CreateMemo();
+
+    TForm1& form_;
+};
+
+}  // namespace miramu

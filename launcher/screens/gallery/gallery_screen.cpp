@@ -1,0 +1,231 @@
+#include "screens/gallery/gallery_screen.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "controls/gif_animation.h"
+#include "controls/image.h"
+#include "controls/tech_panel.h"
+#include "form/form_timers.h"
+#include "form/global.h"
+#include "form/main_form.h"
+#include "platform/error_boundary.h"
+#include "platform/text_file.h"
+#include "screens/gallery/cg_view.h"
+#include "screens/gallery/judging_show.h"
+
+namespace miramu {
+
+namespace {
+
+constexpr int kTypeGallery = 1;
+constexpr int kWaitingAnimation = 1;
+// Face columns of the sheet: 1 is the face shown before judging.
+constexpr int kNeutralFace = 1;
+
+constexpr QPoint kPictureAt(15, 64);
+constexpr QSize kPictureExtent(231, 227);
+constexpr QPoint kSecondPictureAt(15, 253);
+constexpr QSize kSecondPictureExtent(231, 317);
+
+}  // namespace
+
+GalleryScreen::GalleryScreen(TForm1& form)
+    : Screen(form),
+      page_(form),
+      viewer_(new TForm2(&form)),
+      show_(std::make_unique<JudgingShow>(form, page_, durations_)) {
+    form_.Viewer = {viewer_, [this](int step) {
+                        if (step < 0) {
+                            viewer_->ImgViewPrevious();
+                        } else {
+                            viewer_->ImgViewMouseUp();
+                        }
+                    }};
+    form_.SetItemReader(kTypeGallery, [this](int item) { ReadFolder(item); });
+    form_.SetScreenAction(kScreenGallery, [this] { Open(); });
+    form_.SetScreenAction(kScreenGalleryPrevious, [this] { Previous(); });
+    form_.SetScreenAction(kScreenGalleryNext, [this] { Next(); });
+    form_.SetScreenAction(kScreenViewer, [this] { OpenViewer(); });
+    form_.Router.Set(CompletionRow::GalleryMusic,
+                     {[this] { return musicPath_; }, [this] { form_.ReplayFromStart(); }});
+    // The finale's way back shows the current entry again.
+    form_.Gallery.showEntry = [this](int e) {
+        form_.Gallery.current = e;
+        ShowEntry();
+    };
+}
+
+GalleryScreen::~GalleryScreen() = default;
+
+// The flag is set first, as for every item: a reading that fails half way is not tried
+// again, so each step leaves state that opens safely.
+// Mended: each file is read on its own and a failing one shows its own box; a broken
+// "TYPEA.DAT" used to end the reading there, leaving the page without its faces, drums,
+// covers and button faces and the show without its durations.
+void GalleryScreen::ReadFolder(int item) {
+    form_.ItemLoaded[item] = true;
+    GalleryState& gallery = form_.Gallery;
+    gallery.folder = DataFolder() + QString::number(item) + QLatin1Char('/');
+    musicPath_ = GalleryMusicPath(gallery.folder);
+    RunGuarded([this] { ReadEntries(); });
+    LoadPictures();
+    RunGuarded([&] {
+        ParseStepDurations(TextFile::Read(gallery.folder + QStringLiteral("AniInf.dat")),
+                           durations_);
+    });
+    RunGuarded([&] {
+        pictureLists_ = ParsePictureLists(
+            TextFile::Read(gallery.folder + QStringLiteral("Picture.dat")), gallery.E);
+    });
+    RunGuarded([&] {
+        const std::optional<int> chosen =
+            ParseChosenEntry(TextFile::Read(gallery.folder + QStringLiteral("CP.DAT")));
+        if (chosen) gallery.chosenEntry = *chosen;
+    });
+}
+
+// Mended: the entries read before a failure are kept, E counting only them, so that a
+// broken "TYPEA.DAT" still opens a page whose arrays match E.
+void GalleryScreen::ReadEntries() {
+    GalleryState& gallery = form_.Gallery;
+    GalleryEntries entries;
+    const auto keep = [&] {
+        gallery.E = entries.Read();
+        const std::size_t size = static_cast<std::size_t>(gallery.E) + 1;
+        for (std::size_t judge = 0; judge < 3; ++judge) {
+            gallery.scores[judge] = {0};
+            gallery.scores[judge].insert(gallery.scores[judge].end(), entries.scores[judge].begin(),
+                                         entries.scores[judge].end());
+            gallery.comments[judge] = {QString()};
+            gallery.comments[judge].insert(gallery.comments[judge].end(),
+                                           entries.comments[judge].begin(),
+                                           entries.comments[judge].end());
+        }
+        gallery.keptP.assign(size, QImage());
+        gallery.keptT.assign(size, QImage());
+        pictureLists_.assign(size, QStringList());
+    };
+    try {
+        ParseGalleryEntries(TextFile::Read(gallery.folder + QStringLiteral("TYPEA.DAT")), entries);
+    } catch (...) {
+        keep();
+        throw;
+    }
+    keep();
+}
+
+void GalleryScreen::LoadPictures() {
+    const QString& folder = form_.Gallery.folder;
+    const std::pair<TImage*, const char*> pictures[] = {
+        {form_.Kao, "Kao.Dat"}, {form_.Bts, "BTSTART.DAT"}, {form_.Btv, "BTVIEW.DAT"},
+        {form_.EX, "EX.DAT"},   {form_.Drum, "1to10.DAT"},  {form_.DrumFuta, "Futa.DAT"},
+    };
+    for (const auto& [holder, name] : pictures)
+        LoadPicture(folder + QString::fromLatin1(name), holder->Picture(), PictureKind::Gif);
+}
+
+// Mended: a gallery without entries opens with start, view and next disabled; the menu
+// and exit buttons stay the ways out.
+void GalleryScreen::Open() {
+    GalleryState& gallery = form_.Gallery;
+    if (form_.T[kCaptionTimer]->isActive()) form_.T[kCaptionTimer]->stop();
+    form_.Pages[TForm1::kPageGallery]->SetGifFileName(gallery.folder + QStringLiteral("Base.DAT"));
+    gallery.current = 1;
+    ShowEntry();
+    page_.ShowAnimation(kWaitingAnimation);
+    page_.SetCounter(1, gallery.E);
+    page_.ILLBt1->setEnabled(false);
+    page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+    page_.ILLBt2->setEnabled(gallery.E > 0);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBtMenu, TForm1::kMenuFace);
+    page_.SetFace(page_.ILLBtExit, TForm1::kExitFace);
+    page_.ILLStart->SetPicture(form_.Bts->Picture());
+    page_.ILLView->SetPicture(form_.Btv->Picture());
+    if (gallery.E == 0) {
+        page_.ILLStart->setEnabled(false);
+        page_.ILLView->setEnabled(false);
+    }
+    form_.ShowPage(TForm1::kPageGallery);
+    form_.PlayFile(musicPath_);
+}
+
+void GalleryScreen::ShowEntry() {
+    GalleryState& gallery = form_.Gallery;
+    const int e = gallery.current;
+    if (e < 1 || e > gallery.E) return;
+    if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
+    page_.ShowAnimation(kWaitingAnimation);
+    const QString number = QString::number(e);
+    const TextFile text = TextFile::Read(gallery.folder + QStringLiteral("C%1.DAT").arg(number));
+    QStringList description;
+    for (const TextLine& line : text.Lines())
+        description << line.Text();
+    page_.ILLMemo->setPlainText(description.join(QLatin1Char('\n')));
+    page_.ILLStart->setEnabled(true);
+    for (int r = 1; r <= GalleryPage::kRows; ++r)
+        page_.TPText[r]->hide();
+
+    PictureHolder& scratch = form_.ImgBuf->Picture();
+    LoadPicture(gallery.folder + QStringLiteral("P%1.DAT").arg(number), scratch, PictureKind::Gif);
+    gallery.keptP[e] = scratch.Image();
+    page_.CopyPicture(scratch.Image(), kPictureAt, kPictureExtent);
+    LoadPicture(gallery.folder + QStringLiteral("T%1.DAT").arg(number), scratch, PictureKind::Gif);
+    gallery.keptT[e] = scratch.Image();
+    page_.CopyPicture(scratch.Image(), kSecondPictureAt, kSecondPictureExtent);
+    for (int r = 1; r <= GalleryPage::kRows; ++r) {
+        page_.DrawFace(r, kNeutralFace);
+        page_.DrawCovers(r);
+    }
+    form_.Pages[TForm1::kPageGallery]->repaint();
+}
+
+// Mended: stepping before entry 1 or past the entries does nothing (the buttons are
+// disabled there, but no code may index outside the arrays).
+void GalleryScreen::Previous() {
+    GalleryState& gallery = form_.Gallery;
+    const int p = gallery.current;
+    if (p <= 1) return;
+    page_.SetCounter(p - 1, gallery.E);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    if (p != 2) {
+        page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
+        page_.ILLBt2->setEnabled(true);
+    } else {
+        page_.ILLBt1->setEnabled(false);
+        page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+    }
+    gallery.current = p - 1;
+    ShowEntry();
+}
+
+void GalleryScreen::Next() {
+    GalleryState& gallery = form_.Gallery;
+    const int p = gallery.current;
+    if (gallery.E == 0) return;
+    if (p >= gallery.E) {
+        form_.ShowScreen(kScreenFinale);
+        return;
+    }
+    page_.SetCounter(p + 1, gallery.E);
+    page_.ILLBt1->setEnabled(true);
+    page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
+    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    gallery.current = p + 1;
+    ShowEntry();
+}
+
+void GalleryScreen::OpenViewer() {
+    ShowEntry();
+    viewer_->Open(form_.Gallery.folder, PictureList(form_.Gallery.current));
+}
+
+const QStringList& GalleryScreen::PictureList(int e) const {
+    static const QStringList none;
+    if (e < 0 || static_cast<std::size_t>(e) >= pictureLists_.size()) return none;
+    return pictureLists_[static_cast<std::size_t>(e)];
+}
+
+}  // namespace miramu
