@@ -56,6 +56,7 @@ void InitPaths(const QString& programFolder, const QString& dataFolder) {
     folders.program = WithSeparator(programFolder);
     folders.data = dataFolder.isEmpty() ? folders.program + QStringLiteral("DATA/")
                                         : WithSeparator(dataFolder);
+    // Mended: there is no system folder of the old kind here; the user's home stands for it.
     folders.windows = WithSeparator(QDir::homePath());
 }
 
