@@ -132,8 +132,8 @@ void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, i
         Restore();
         return;
     }
-    // A rectangle that leaves the picture draws nothing at all, as the old blitter refused
-    // it, where clipping it would draw a part.
+    // Mended: a rectangle that leaves the picture draws nothing at all, as the old blitter
+    // refused it, where clipping it would draw a part.
     if (left < 0 || top < 0 || right > source->Width() || bottom > source->Height()) return;
     target->BlitKeyed(*source, platform::Rect{int(left), int(top), int(right), int(bottom)},
                       int(destX), int(destY));

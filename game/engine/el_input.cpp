@@ -36,8 +36,8 @@ bool ValidJoystick(int joystick) {
     return joystick >= 0 && joystick < kJoysticks;
 }
 
-// A pad that was absent at start-up had no rest to read, and a rest of 0 would push it
-// into a corner for good: it rests in the centre of its range instead.
+// Mended: a pad that was absent at start-up had no rest to read, and a rest of 0 would push
+// it into a corner for good: it rests in the centre of its range instead.
 void TakeCentreAsRest(int joystick) {
     if (restRead[joystick]) return;
     joyRestX[joystick] = joyRestY[joystick] = platform::kJoystickCentre;

@@ -18,6 +18,8 @@ std::function<void(const std::string&)>& Observer() {
 int Report(const std::string& text, const std::string& logLine) {
     std::fprintf(stderr, "%s\n", logLine.c_str());
     if (Observer()) Observer()(text);
+    // Mended: headless, or where no box can be shown, the report goes to stderr only, so that
+    // no run waits on a box nobody can answer.
     if (Options().headless) return 0;
     platform::LeaveFullscreen();
     platform::Beep();

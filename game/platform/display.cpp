@@ -43,9 +43,10 @@ double RefreshSeconds(SDL_Window* window) {
     return 1.0 / 60.0;
 }
 
-// Where the renderer does not wait for the display, wait out the rest of the refresh
-// period ourselves. A present that did wait already took about one period, so this costs
-// nothing there.
+// Mended: without vsync nothing held a frame back, and the step clamp ran the game several
+// times too fast. Where the renderer does not wait for the display, wait out the rest of the
+// refresh period ourselves; a present that did wait already took about one period, so this
+// costs nothing there.
 void PaceToRefresh() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t period = static_cast<uint64_t>(display.refreshSeconds * frequency);

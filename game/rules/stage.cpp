@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kHitPointFile = "./data/bshp.dat";
 constexpr int32_t kMaxLaserStock = 15;
 
-// Set when a game ends, cleared when a stage starts: once a stage that could not be set up
-// has ended the game, nothing later in that frame may end it again or carry on play.
+// Set when a game ends, cleared when a stage starts. Mended: a stage that cannot start (no
+// "bshp.dat", no script) ends the game as a game over does, once; nothing later in that frame
+// may end it again or carry on play.
 bool gameEnded = false;
 
 void ReportUnopenedFile(const std::string& name) {
@@ -109,8 +110,9 @@ void StageEndTest() {
         StartStage();
         return;
     }
-    // Saturating: near the top a wrapping sum would have left the player a few million
-    // points for clearing the game, and no frame clamps the score before the result.
+    // Mended: the all-clear bonus saturates; near the top a wrapping sum would have left the
+    // player a few million points for clearing the game, and no frame clamps the score before
+    // the result.
     AddToScore(6000000ull * static_cast<uint32_t>(game.laserStock) +
                3000000ull * static_cast<uint32_t>(game.lives));
     game.maxCombo +=

@@ -201,6 +201,8 @@ bool EnterRoot(const std::string& root) {
 
 int RunGame(const RunOptions& options) {
     Options() = options;
+    // Mended: each run starts from a fresh shell state; a second run in the same process
+    // kept the first one's finished quit, and Escape never ended it.
     scene = 0;
     quitState = 0;
     appActive = 0;

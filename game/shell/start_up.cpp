@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kStageNumberFile = "./data/stageno.txt";
 
-// The file's first two characters as TextToInt reads them. A missing file leaves one
-// stage (0) rather than reading from a file that never opened.
+// The file's first two characters as TextToInt reads them. Mended: a file that never opened
+// was read all the same; it is reported in one box naming it and leaves one stage (0).
 int32_t ReadLastStageNo() {
     std::FILE* file = OpenDataFile(kStageNumberFile, "rb");
     if (file == nullptr) {

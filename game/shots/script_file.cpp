@@ -48,6 +48,8 @@ float DelaySeconds(int32_t delayByte) {
     return static_cast<float>(delayByte) / 20.0f;
 }
 
+// Mended: a script that cannot be opened again is reported once and stays closed for the
+// rest of the stage, instead of being read on through a stream that never opened.
 void RestartScriptAtEnd(std::FILE*& file, const char* extension, const char* where) {
     if (file == nullptr || !std::feof(file)) return;
     std::fclose(file);

@@ -65,6 +65,8 @@ void TJ_SlidPanel::SetPosition(int value) {
     if (left != x()) move(left, y());
 }
 
+// Mended: with Max = Min, or MoveSpace equal to the width, the conversions divided by zero;
+// the thumb stays at the origin and the value at Min.
 int TJ_SlidPanel::LeftForValue(int value) const {
     const std::int32_t range = Wrap(static_cast<std::int64_t>(max_) - min_);
     if (range == 0) return origin_;

@@ -50,6 +50,7 @@ void TTechPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     const MouseArgs args = ArgsOf(*event);
     pressed_ = false;
+    // Mended: pressed and busy are cleared also when a handler fails (busy on any way out).
     // Normally the last move has shown the panel already when the release is outside; a
     // release that arrives without that move must not leave the panel hidden for good.
     SetHiddenWhilePressed(false);

@@ -1,7 +1,5 @@
 #include "data/data_folders.h"
 
-#include <QDir>
-
 #include "platform/image_files.h"
 
 namespace miramu {
@@ -11,7 +9,6 @@ namespace {
 struct Folders {
     QString program;
     QString data;
-    QString windows;
 };
 
 Folders& TheFolders() {
@@ -39,7 +36,6 @@ void InitPaths(const QString& programFolder, const QString& dataFolder) {
     folders.program = WithSeparator(programFolder);
     folders.data = dataFolder.isEmpty() ? folders.program + QStringLiteral("DATA/")
                                         : WithSeparator(dataFolder);
-    folders.windows = WithSeparator(QDir::homePath());
 }
 
 const QString& ProgramFolder() {
@@ -47,9 +43,6 @@ const QString& ProgramFolder() {
 }
 const QString& DataFolder() {
     return TheFolders().data;
-}
-const QString& WindowsFolder() {
-    return TheFolders().windows;
 }
 
 int CurrentHour() {

@@ -18,9 +18,8 @@ void InitPaths(const QString& programFolder, const QString& dataFolder = {});
 const QString& ProgramFolder();
 // ProgramFolder() + "DATA/": everything the launcher shows or plays.
 const QString& DataFolder();
-// Where folder windows are opened from: the desktop has no system folder that plays this
-// part, so it is the user's home folder, where a desktop session itself starts programs.
-const QString& WindowsFolder();
+// Mended: there is no system-folder global: the desktop opens folders itself, so nothing
+// would read one.
 
 int CurrentHour();    // 0 ... 23, local time
 int CurrentMinute();  // 0 ... 59

@@ -4,9 +4,9 @@
 
 namespace miramu {
 
-// The loops that run inside one timer tick (the drum stop, the cover fold, the reel) let
-// pending events through between frames and then wait out the rest of a display frame, so
-// that a person sees them move. Tests set the frame to 0 ms.
+// Mended: the loops that run inside one timer tick (the drum stop, the cover fold, the reel)
+// let pending events through between frames and then wait out the rest of a display frame,
+// so that a person sees them move; unpaced, they end before a frame is shown. Tests set 0 ms.
 inline constexpr int kDefaultAnimationFrameMs = kDisplayFrameMs;
 
 // Processes pending events, then waits until `AnimationFrameMs()` / `stepsPerFrame` have

@@ -18,7 +18,7 @@ namespace miramu {
 
 namespace {
 
-// Bounds that keep a corrupt header from making the decoder allocate without limit.
+// Mended: bounds that keep a corrupt header from making the decoder allocate without limit.
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMinSampleRate = 1000;
 constexpr int kMaxSampleRate = 768000;

@@ -49,7 +49,8 @@ void MediaPlayer::Play() {
 void MediaPlayer::Pause() {
     switch (Mode()) {
         case MediaMode::Playing:
-            // Not a new command for the notices: a file that ended just before stays due.
+            // Mended: not a new command for the notices, so a file that ended just before
+            // the pause keeps its end notice.
             backend_->Pause();
             break;
         case MediaMode::Paused:

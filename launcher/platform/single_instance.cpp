@@ -33,7 +33,7 @@ SingleInstance::Outcome SingleInstance::Claim(const QString& answer) {
     answer_ = answer;
     QDir().mkpath(RuntimeFolder());
     lock_ = std::make_unique<QLockFile>(lockPath_);
-    // A lock is stale only when its process has gone, never because of its age: the
+    // Mended: a lock is stale only when its process has gone, never because of its age: the
     // launcher runs for hours.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
