@@ -39,11 +39,6 @@ constexpr int kGalleryAnimations = 9;     // "Ani1.DAT" ... "Ani9.DAT"
 constexpr int kGallerySounds = 10;        // "Ani1.WAV" ... "Ani10.WAV"
 constexpr int kFinaleSounds = 4;          // "CP1.WAV" ... "CP4.WAV"
 constexpr int kGalleryStepLines = 8;      // "AniInf.dat"
-constexpr int kTypeGallery = 1;
-constexpr int kTypeBook = 2;
-constexpr int kTypeShow = 3;
-constexpr int kTypeMusic = 4;
-constexpr int kTypeStarter = 5;
 
 QString SizeText(QSize size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());

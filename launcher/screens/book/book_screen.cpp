@@ -18,8 +18,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeBook = 2;
-
 QString CounterText(int page, int count) {
     return QString::asprintf("%2d/%2d", page, count);
 }

@@ -25,8 +25,6 @@ constexpr int kSlideIntervalMs = 300;
 constexpr int kColonIntervalMs = 500;
 constexpr int kCaptionIntervalMs = 400;
 
-constexpr int kTypeMusic = 4;
-
 constexpr QSize kDigitSize(19, 33);
 constexpr QPoint kDigitAt[] = {{298, 100}, {320, 100}, {346, 100}, {369, 100}};
 constexpr QRect kColonArea(339, 100, 7, 33);

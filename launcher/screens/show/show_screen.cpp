@@ -23,7 +23,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeShow = 3;
 constexpr int kSlideIntervalMs = 100;
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeStarter = 5;
-
 // The existing entry the path means, by its physical path (so that ".." climbs out of the
 // folder the way the system would), or nothing.
 QString ExistingPath(const QString& dataPath) {
