@@ -56,7 +56,7 @@ void BookScreen::ReadBook(int item) {
     Book& book = *books_[item];
     book.folder = DataFolder() + QString::number(item) + '/';
     book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
-    book.pages = ReadBookPages(book.fileName);
+    book.pages = ReadBookPages(TextFile::Read(book.fileName));
 }
 
 int BookScreen::PageCount() const {

@@ -56,7 +56,7 @@ void ShowScreen::ReadShow(int item) {
     show.folder = DataFolder() + QString::number(item) + '/';
     show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
     show.sound = show.folder + QStringLiteral("C.WAV");
-    ReadShowLines(show.fileName, show.folder, show.lines);
+    ReadShowLines(TextFile::Read(show.fileName), show.folder, show.lines);
 }
 
 void ShowScreen::OpenShow() {

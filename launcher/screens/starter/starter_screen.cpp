@@ -38,8 +38,8 @@ void StarterScreen::ReadItem(int item) {
     form_.ItemLoaded[item] = false;
     targetPath_.clear();
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const StarterTarget target =
-        ReadStarterTarget(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT"), mode_);
+    const StarterTarget target = ReadStarterTarget(
+        TextFile::Read(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT")), mode_);
     // A file without a data line keeps the mode and leaves the target empty: the choice
     // then does nothing.
     mode_ = target.mode;
