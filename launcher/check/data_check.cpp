@@ -39,11 +39,6 @@ constexpr int kGalleryAnimations = 9;     // "Ani1.DAT" ... "Ani9.DAT"
 constexpr int kGallerySounds = 10;        // "Ani1.WAV" ... "Ani10.WAV"
 constexpr int kFinaleSounds = 4;          // "CP1.WAV" ... "CP4.WAV"
 constexpr int kGalleryStepLines = 8;      // "AniInf.dat"
-constexpr int kTypeGallery = 1;
-constexpr int kTypeBook = 2;
-constexpr int kTypeShow = 3;
-constexpr int kTypeMusic = 4;
-constexpr int kTypeStarter = 5;
 
 QString SizeText(QSize size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -130,7 +125,7 @@ class DataChecker {
     void CheckShow(const QString& folder);
     void CheckOverlay(const ShowLine& show, const QString& path, qint64& pixels);
     void CheckMusic(const QString& folder);
-    void CheckTimesInOrder(const MusicTimeline& timeline, const std::vector<TextLine>& lines,
+    void CheckTimesInOrder(const Timeline& timeline, const std::vector<TextLine>& lines,
                            const QString& path);
     void CheckStarter(int item);
 
@@ -360,9 +355,9 @@ void DataChecker::CheckTop() {
 void DataChecker::CheckTitle() {
     const QString folder = folder_ + QStringLiteral("TITLE/");
     const QString path = folder + QStringLiteral("TITLE.DAT");
-    if (ReadText(path)) {
-        TitleTimeline timeline;
-        Guard(path, [&] { timeline = ReadTitleTimeline(path); });
+    if (const std::optional<TextFile> file = ReadText(path)) {
+        Timeline timeline;
+        Guard(path, [&] { timeline = ReadTimeline(*file, TimelinePictures::Number); });
         // The last line's picture is never shown.
         for (int line = 0; line + 1 < timeline.Count(); ++line)
             CheckPageSize(folder + QStringLiteral("%1.DAT").arg(timeline.pictures[line]));
@@ -534,9 +529,10 @@ void DataChecker::CheckGallery(const QString& folder) {
 
 void DataChecker::CheckBook(const QString& folder) {
     const QString path = folder + QStringLiteral("TYPEB.DAT");
-    if (!ReadText(path)) return;
+    const std::optional<TextFile> file = ReadText(path);
+    if (!file) return;
     std::vector<BookPage> pages;
-    Guard(path, [&] { pages = ReadBookPages(path); });
+    Guard(path, [&] { pages = ReadBookPages(*file); });
     for (std::size_t p = 0; p < pages.size(); ++p) {
         CheckPageSize(folder + QStringLiteral("%1.DAT").arg(p + 1));
         const BookMedia media = ClassifyBookMedia(pages[p]);
@@ -610,8 +606,8 @@ void DataChecker::CheckOverlay(const ShowLine& show, const QString& path, qint64
 void DataChecker::CheckMusic(const QString& folder) {
     const QString path = folder + QStringLiteral("TYPED.DAT");
     if (const std::optional<TextFile> file = ReadText(path)) {
-        MusicTimeline timeline;
-        if (Guard(path, [&] { timeline = ReadMusicTimeline(path); }))
+        Timeline timeline;
+        if (Guard(path, [&] { timeline = ReadTimeline(*file, TimelinePictures::Preview); }))
             CheckTimesInOrder(timeline, file->DataLines(), path);
         for (int line = 1; line <= timeline.Count(); ++line) {
             const int picture = timeline.PictureAt(line);
@@ -627,7 +623,7 @@ void DataChecker::CheckMusic(const QString& folder) {
             Report(Kind::Error, durationsPath, lines[kScheduleCount].number,
                    QStringLiteral("more than %1 lines: one per time of day").arg(kScheduleCount));
         }
-        if (Guard(durationsPath, [&] { ReadAnimationDurations(durationsPath); }))
+        if (Guard(durationsPath, [&] { ReadAnimationDurations(*durations); }))
             CheckAnimationPace(*durations);
     }
     CheckMedia(folder + QStringLiteral("D.WAV"), Media::Sound);
@@ -662,7 +658,7 @@ void DataChecker::CheckStepLengths(const TextFile& steps) {
 }
 
 void DataChecker::CheckAnimationPace(const TextFile& durations) {
-    const AnimationDurations pairs = ReadAnimationDurations(durations.FileName());
+    const AnimationDurations pairs = ReadAnimationDurations(durations);
     const std::vector<TextLine> lines = durations.DataLines();
     for (int s = 1; s <= kScheduleCount && s <= static_cast<int>(lines.size()); ++s) {
         const std::optional<AnimationPair>& pair = pairs[static_cast<std::size_t>(s)];
@@ -706,8 +702,8 @@ void DataChecker::CheckMusicStopFace(const QString& folder) {
 
 // Mended: times out of order passed. The player looks for the first line whose time is
 // still ahead: a line after a later one is passed over.
-void DataChecker::CheckTimesInOrder(const MusicTimeline& timeline,
-                                    const std::vector<TextLine>& lines, const QString& path) {
+void DataChecker::CheckTimesInOrder(const Timeline& timeline, const std::vector<TextLine>& lines,
+                                    const QString& path) {
     for (std::size_t k = 1; k < lines.size(); ++k) {
         if (timeline.times[k] < timeline.times[k - 1]) {
             Report(Kind::Warning, path, lines[k].number,
@@ -721,9 +717,10 @@ void DataChecker::CheckTimesInOrder(const MusicTimeline& timeline,
 void DataChecker::CheckStarter(int item) {
     const QString itemFolder = QStringLiteral("%1/").arg(item);
     const QString path = folder_ + itemFolder + QStringLiteral("TYPEE.DAT");
-    if (!ReadText(path)) return;
+    const std::optional<TextFile> file = ReadText(path);
+    if (!file) return;
     StarterTarget target;
-    if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); })) return;
+    if (!Guard(path, [&] { target = ReadStarterTarget(*file, 0); })) return;
     // Mended: a line without a target, and a target that is a pipe or a device, passed.
     if (target.path.isEmpty()) {
         Report(Kind::Error, path, target.lineNumber,

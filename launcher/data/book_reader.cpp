@@ -18,9 +18,9 @@ std::string UpperCaseAscii(const std::string& shiftJis) {
     return upper;
 }
 
-std::vector<BookPage> ReadBookPages(const QString& fileName) {
+std::vector<BookPage> ReadBookPages(const TextFile& file) {
     std::vector<BookPage> pages;
-    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+    for (const TextLine& line : file.DataLines()) {
         Fields fields = line.Split();
         fields.Next();  // the page's label, for the author only
         pages.push_back({UpperCaseAscii(fields.Rest()), line.number});

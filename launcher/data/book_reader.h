@@ -8,6 +8,8 @@
 
 namespace miramu {
 
+class TextFile;
+
 // Shift-JIS text with its ASCII letters upper-cased; the second byte of a double-byte
 // character is left alone, even where it looks like a letter.
 std::string UpperCaseAscii(const std::string& shiftJis);
@@ -20,7 +22,7 @@ struct BookPage {
 };
 
 // The data lines of a book's "TYPEB.DAT", one page each.
-std::vector<BookPage> ReadBookPages(const QString& fileName);
+std::vector<BookPage> ReadBookPages(const TextFile& file);
 
 // What a page's media text asks for, decided in this order: "*" silences; "L" anywhere
 // (also inside a file name) makes a film or sound loop; "AVI" makes it a film.

@@ -12,9 +12,9 @@ ItemTypes DetectItemTypes(const QString& dataFolder) {
     for (int item = 1; item <= kItemCount; ++item) {
         const QString folder = dataFolder + QString::number(item) + '/';
         if (!QFileInfo(ResolveDataPath(folder)).isDir()) continue;
-        for (int type = 1; type <= 5; ++type) {
-            const QString marker = folder + QStringLiteral("TYPE") + QChar(kLetters[type - 1]) +
-                                   QStringLiteral(".DAT");
+        for (int type = kTypeGallery; type <= kTypeCount; ++type) {
+            const QString marker = folder + QStringLiteral("TYPE") +
+                                   QChar(kLetters[type - kTypeGallery]) + QStringLiteral(".DAT");
             if (QFileInfo::exists(ResolveDataPath(marker))) types[item] = type;
         }
     }

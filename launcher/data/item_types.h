@@ -6,10 +6,20 @@
 
 namespace miramu {
 
-// The menu's items 1 ... 8 and their content types: 0 none, 1 ... 5 for types A ... E.
+// The content type of a menu item, named after its marker file "TYPEA.DAT" ... "TYPEE.DAT".
+// The numbers are the ones the data set's tables are indexed by.
+enum ItemType : int {
+    kTypeNone = 0,
+    kTypeGallery = 1,  // A
+    kTypeBook = 2,     // B
+    kTypeShow = 3,     // C
+    kTypeMusic = 4,    // D
+    kTypeStarter = 5,  // E
+};
+inline constexpr int kTypeCount = kTypeStarter;
+
+// The menu's items 1 ... 8 and the type of each.
 inline constexpr int kItemCount = 8;
-inline constexpr int kTypeNone = 0;
-inline constexpr int kTypeCount = 5;
 using ItemTypes = std::array<int, kItemCount + 1>;  // index 0 unused
 
 // The type of each item folder dataFolder + n + "/", from its marker files "TYPEA.DAT" ...

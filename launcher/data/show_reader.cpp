@@ -8,9 +8,9 @@ namespace miramu {
 
 // Mended: each line decoded and kept its own copy of its overlay, so a long file naming one
 // overlay took gigabytes; the copies are shared, within one limit for the show.
-void ReadShowLines(const QString& fileName, const QString& folder, std::vector<ShowLine>& lines) {
+void ReadShowLines(const TextFile& file, const QString& folder, std::vector<ShowLine>& lines) {
     ShowOverlays overlays;
-    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+    for (const TextLine& line : file.DataLines()) {
         ShowLine read = ReadShowLine(line, folder);
         if (read.blinks) read.overlay = overlays.Load(read.overlayPath);
         lines.push_back(std::move(read));

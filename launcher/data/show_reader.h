@@ -13,6 +13,7 @@
 
 namespace miramu {
 
+class TextFile;
 struct TextLine;
 
 // One data line of "TYPEC.DAT": from `time` on, picture `picture` fills the page; an
@@ -59,6 +60,6 @@ struct Show {
 ShowLine ReadShowLine(const TextLine& line, const QString& folder);
 // Every data line of the file with its overlay decoded; a fault raises DataError and
 // leaves the lines read before it in `lines`.
-void ReadShowLines(const QString& fileName, const QString& folder, std::vector<ShowLine>& lines);
+void ReadShowLines(const TextFile& file, const QString& folder, std::vector<ShowLine>& lines);
 
 }  // namespace miramu

@@ -4,9 +4,9 @@
 
 namespace miramu {
 
-StarterTarget ReadStarterTarget(const QString& fileName, int previousMode) {
+StarterTarget ReadStarterTarget(const TextFile& file, int previousMode) {
     StarterTarget target{previousMode, {}, 0};
-    for (const TextLine& line : TextFile::Read(fileName).DataLines()) {
+    for (const TextLine& line : file.DataLines()) {
         Fields fields = line.Split();
         target.mode = fields.NextInt();
         target.path = fields.RestText();

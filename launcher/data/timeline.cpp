@@ -1,5 +1,7 @@
 #include "data/timeline.h"
 
+#include <string>
+
 #include "platform/text_file.h"
 
 namespace miramu {
@@ -19,14 +21,34 @@ std::int64_t TimelineNextTime(const std::vector<std::int32_t>& times, int curren
     return times[static_cast<std::size_t>(current)];
 }
 
-TitleTimeline ReadTitleTimeline(const QString& path) {
-    TitleTimeline timeline;
+// Mended: a line past the closing entry reads as closed instead of past the table, which a
+// timeline without data lines reached at its first slide tick.
+std::int32_t Timeline::TimeAt(int line) const {
+    return line >= 1 && line <= Count() + 1 ? times[line - 1] : -1;
+}
+
+std::int32_t Timeline::PictureAt(int line) const {
+    return line >= 1 && line <= Count() + 1 ? pictures[line - 1] : 0;
+}
+
+int Timeline::LineAt(std::int64_t position) const {
+    return TimelineLineAt(times, 0, position);
+}
+
+Timeline ReadTimeline(const TextFile& file, TimelinePictures pictures) {
+    constexpr std::size_t kPreviewLength = 4;
+    Timeline timeline;
     timeline.times.clear();
     timeline.pictures.clear();
-    for (const TextLine& line : TextFile::Read(path).DataLines()) {
+    for (const TextLine& line : file.DataLines()) {
         Fields fields = line.Split();
         timeline.times.push_back(fields.NextInt());
-        timeline.pictures.push_back(fields.RestInt());
+        if (pictures == TimelinePictures::Number) {
+            timeline.pictures.push_back(fields.RestInt());
+        } else {
+            const std::string preview = fields.Rest().substr(0, kPreviewLength);
+            timeline.pictures.push_back(preview == "*" ? 0 : fields.ToInt(preview));
+        }
     }
     timeline.times.push_back(-1);
     timeline.pictures.push_back(0);

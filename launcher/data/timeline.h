@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <vector>
 
@@ -12,14 +10,33 @@ namespace miramu {
 inline constexpr int kDisplayFrameMs = 16;
 inline constexpr int kShortestDataIntervalMs = kDisplayFrameMs;
 
-// "TITLE.DAT": one data line `time,picture` per slide (time in ms of "TITLE.WAV"), closed
-// by the time -1 and the picture 0. A line that is not of this form raises DataError.
-struct TitleTimeline {
+class TextFile;
+
+// A timeline of slides that follows a sound (the title's "TITLE.DAT", the music player's
+// previews in "TYPED.DAT"): one entry per data line `time,picture` (time in ms of the
+// sound's position, picture 0 for none), closed by the time -1 and the picture 0, so that
+// line Count() + 1 always exists.
+struct Timeline {
     std::vector<std::int32_t> times{-1};
     std::vector<std::int32_t> pictures{0};
+
     int Count() const { return static_cast<int>(times.size()) - 1; }
+    // Line j counts from 1; past the closing entry a time is -1 and a picture 0, so the
+    // timeline can be asked about any line without a bounds check at each caller.
+    std::int32_t TimeAt(int line) const;
+    std::int32_t PictureAt(int line) const;
+    // The first line j in 1 ... Count() with TimeAt(j) <= position < TimeAt(j + 1); 0 when
+    // there is none (before the first line, after the last one, or no lines at all).
+    int LineAt(std::int64_t position) const;
 };
-TitleTimeline ReadTitleTimeline(const QString& path);
+
+// How a line writes its picture: the title's is the rest of the line, a number; a music
+// preview's is only the first four characters after the comma, "*" for none.
+enum class TimelinePictures { Number, Preview };
+
+// Comment and empty lines are skipped. A line that is not of the form raises DataError
+// naming the file and the line.
+Timeline ReadTimeline(const TextFile& file, TimelinePictures pictures);
 
 // A timeline of slides that follows a sound (the title, the timed show, the music player's
 // previews): `times` holds the start of each line, in ms of the sound's position, then -1,

@@ -197,7 +197,7 @@ void TForm1::SetItemReader(int type, std::function<void(int item)> reader) {
 
 void TForm1::ReadItem(int item) {
     const int type = ItemType[item];
-    if (type < 1 || type > kTypeCount || !itemReaders_[type]) return;
+    if (type < kTypeGallery || type > kTypeCount || !itemReaders_[type]) return;
     const std::function<void(int)> reader = itemReaders_[type];
     reader(item);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "data/item_types.h"
+
 namespace miramu {
 
 // The codes ShowScreen acts on. They are also the Tag values of the buttons, so a button's
@@ -24,11 +28,17 @@ enum ScreenCode : int {
     kScreenQuit = 999,
 };
 
-// The screen that opens each content type 1 ... 5 (A ... E); an item without a type gets
-// code 0, on which ShowScreen does nothing.
-inline constexpr int TypeScreen[] = {
-    0, kScreenGallery, kScreenBook, kScreenShow, kScreenMusic, kScreenStarter,
-};
+// The screen that opens each content type; an item without a type gets code 0, on which
+// ShowScreen does nothing.
+inline constexpr std::array<int, kTypeCount + 1> TypeScreen = [] {
+    std::array<int, kTypeCount + 1> screens{};
+    screens[kTypeGallery] = kScreenGallery;
+    screens[kTypeBook] = kScreenBook;
+    screens[kTypeShow] = kScreenShow;
+    screens[kTypeMusic] = kScreenMusic;
+    screens[kTypeStarter] = kScreenStarter;
+    return screens;
+}();
 
 // Every code above, in the order of the table.
 inline constexpr ScreenCode kScreenCodes[] = {

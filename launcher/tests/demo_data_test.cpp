@@ -100,7 +100,6 @@ TEST_F(DemoData, TheGalleryEntryPicturesLeaveThePressedViewButtonInSight) {
     constexpr int kPictureTop = 64;
     constexpr int kViewButtonTop = 228;
     const ItemTypes types = DetectItemTypes(DataFolder());
-    constexpr int kTypeGallery = 1;
     const auto gallery = std::find(types.begin() + 1, types.end(), kTypeGallery);
     ASSERT_NE(gallery, types.end());
     const QString folder = QStringLiteral("%1/").arg(gallery - types.begin());

@@ -171,7 +171,7 @@ TEST(MainForm, FormShowLoadsTheFacesDetectsTheItemsAndStartsTheTitle) {
     // Missing, or too small to click: nothing reported, and a drawn face stands in.
     EXPECT_EQ(form.ButtonPictures[4].size(), QSize(64, 28));
     EXPECT_EQ(form.ButtonPictures[6].size(), QSize(64, 28));
-    EXPECT_EQ(form.ItemType, (ItemTypes{0, 1, 0, 3, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(form.ItemType, (ItemTypes{0, kTypeGallery, 0, kTypeShow, 0, 0, 0, 0, kTypeStarter}));
     EXPECT_EQ(form.ClickSoundPath, program.path() + "/DATA/CLICK.WAV");
     EXPECT_EQ(form.CurrentScreen, kScreenTitle);
     EXPECT_EQ(titles, 1);

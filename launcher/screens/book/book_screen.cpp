@@ -18,8 +18,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeBook = 2;
-
 QString CounterText(int page, int count) {
     return QString::asprintf("%2d/%2d", page, count);
 }
@@ -58,7 +56,7 @@ void BookScreen::ReadBook(int item) {
     Book& book = *books_[item];
     book.folder = DataFolder() + QString::number(item) + '/';
     book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
-    book.pages = ReadBookPages(book.fileName);
+    book.pages = ReadBookPages(TextFile::Read(book.fileName));
 }
 
 int BookScreen::PageCount() const {

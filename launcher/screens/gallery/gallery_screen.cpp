@@ -19,7 +19,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeGallery = 1;
 constexpr int kWaitingAnimation = 1;
 // Face columns of the sheet: 1 is the face shown before judging.
 constexpr int kNeutralFace = 1;

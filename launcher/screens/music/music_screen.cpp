@@ -16,6 +16,7 @@
 #include "form/global.h"
 #include "form/main_form.h"
 #include "platform/media_player.h"
+#include "platform/text_file.h"
 
 namespace miramu {
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int kSlideIntervalMs = 300;
 constexpr int kColonIntervalMs = 500;
 constexpr int kCaptionIntervalMs = 400;
-
-constexpr int kTypeMusic = 4;
 
 constexpr QSize kDigitSize(19, 33);
 constexpr QPoint kDigitAt[] = {{298, 100}, {320, 100}, {346, 100}, {369, 100}};
@@ -133,7 +132,8 @@ void MusicScreen::ReadMusicFolder(int item) {
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
         animationPaths_[k] = FolderFile(QStringLiteral("ANI%1.DAT").arg(k));
     musicPath_ = FolderFile(QStringLiteral("D.WAV"));
-    timeline_ = ReadMusicTimeline(FolderFile(QStringLiteral("TYPED.DAT")));
+    timeline_ = ReadTimeline(TextFile::Read(FolderFile(QStringLiteral("TYPED.DAT"))),
+                             TimelinePictures::Preview);
     for (int k = 1; k <= 4; ++k) {
         playPauseFaces_[k] =
             LoadBitmapFile(FolderFile(QStringLiteral("Bt%1.dat").arg(k)), BitmapKind::Gif);
@@ -148,7 +148,7 @@ void MusicScreen::ReadMusicFolder(int item) {
     captionFrames_[1] = LoadBitmapFile(FolderFile(QStringLiteral("D3.DAT")), BitmapKind::Gif);
     LoadPicture(FolderFile(QStringLiteral("Bt5.DAT")), DBtStop->Picture(), PictureKind::Gif);
     LoadPicture(FolderFile(QStringLiteral("Bt6.DAT")), DBtBar->Picture(), PictureKind::Gif);
-    durations_ = ReadAnimationDurations(FolderFile(QStringLiteral("DAni.dat")));
+    durations_ = ReadAnimationDurations(TextFile::Read(FolderFile(QStringLiteral("DAni.dat"))));
 }
 
 void MusicScreen::OpenPlayer() {

@@ -10,6 +10,7 @@
 #include "controls/plain_panel.h"
 #include "data/music_timeline.h"
 #include "data/page_layout.h"
+#include "data/timeline.h"
 #include "form/screen.h"
 #include "form/timeline_cue.h"
 
@@ -83,7 +84,7 @@ class MusicScreen final : public Screen {
     QString folder_;
     std::array<QString, 2 * kScheduleCount + 1> animationPaths_;  // index 0 unused
     QString musicPath_;
-    MusicTimeline timeline_;
+    Timeline timeline_;
     int segment_ = 0;
     int shownSegment_ = 0;
     TimelineCue cue_;

@@ -23,7 +23,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeShow = 3;
 constexpr int kSlideIntervalMs = 100;
 
 }  // namespace
@@ -57,7 +56,7 @@ void ShowScreen::ReadShow(int item) {
     show.folder = DataFolder() + QString::number(item) + '/';
     show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
     show.sound = show.folder + QStringLiteral("C.WAV");
-    ReadShowLines(show.fileName, show.folder, show.lines);
+    ReadShowLines(TextFile::Read(show.fileName), show.folder, show.lines);
 }
 
 void ShowScreen::OpenShow() {

@@ -14,8 +14,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kTypeStarter = 5;
-
 // The existing entry the path means, by its physical path (so that ".." climbs out of the
 // folder the way the system would), or nothing.
 QString ExistingPath(const QString& dataPath) {
@@ -40,8 +38,8 @@ void StarterScreen::ReadItem(int item) {
     form_.ItemLoaded[item] = false;
     targetPath_.clear();
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const StarterTarget target =
-        ReadStarterTarget(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT"), mode_);
+    const StarterTarget target = ReadStarterTarget(
+        TextFile::Read(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT")), mode_);
     // A file without a data line keeps the mode and leaves the target empty: the choice
     // then does nothing.
     mode_ = target.mode;

@@ -60,7 +60,8 @@ void TitleScreen::ReadTitleFiles() {
     titleFolder_ = DataFolder() + QStringLiteral("TITLE/");
     titleSound_ = titleFolder_ + QStringLiteral("TITLE.WAV");
     logoSound_ = titleFolder_ + QStringLiteral("TITLE2.WAV");
-    TitleTimeline timeline = ReadTitleTimeline(titleFolder_ + QStringLiteral("TITLE.DAT"));
+    Timeline timeline = ReadTimeline(TextFile::Read(titleFolder_ + QStringLiteral("TITLE.DAT")),
+                                     TimelinePictures::Number);
     count_ = timeline.Count();
     times_ = std::move(timeline.times);
     pictures_ = std::move(timeline.pictures);

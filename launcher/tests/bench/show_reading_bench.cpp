@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "platform/text_file.h"
+
 namespace miramu {
 
 namespace {
@@ -35,7 +37,7 @@ void ReadLongShow(benchmark::State& state) {
     const QString folder = LongShow();
     for (auto _ : state) {
         std::vector<ShowLine> lines;
-        ReadShowLines(folder + "TYPEC.DAT", folder, lines);
+        ReadShowLines(TextFile::Read(folder + "TYPEC.DAT"), folder, lines);
         benchmark::DoNotOptimize(lines.data());
     }
 }

@@ -4,25 +4,12 @@
 #include <cstdint>
 
 #include "data/gallery_reader.h"
+#include "fuzz_support.h"
 #include "platform/data_error.h"
-#include "platform/text_file.h"
-
-namespace miramu {
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
-
-}  // namespace miramu
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace miramu;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const TextFile file = TextFile::FromBytes(bytes, "fuzz.dat");
+    const TextFile file = FuzzTextFile(data, size);
     GalleryEntries entries;
     try {
         ParseGalleryEntries(file, entries);

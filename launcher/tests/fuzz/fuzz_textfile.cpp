@@ -3,16 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz_support.h"
 #include "platform/data_error.h"
-#include "platform/text_file.h"
 
 namespace miramu {
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 void TakeApart(const TextLine& line) {
     line.Text();
@@ -40,8 +36,7 @@ void TakeApart(const TextLine& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace miramu;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const TextFile file = TextFile::FromBytes(bytes, "fuzz.dat");
+    const TextFile file = FuzzTextFile(data, size);
     for (const TextLine& line : file.Lines()) {
         Check(line.bytes.find_first_of("\r\n") == std::string::npos);
         TakeApart(line);
