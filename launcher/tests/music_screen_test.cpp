@@ -92,6 +92,7 @@ class MusicTest : public ScreenTest {
         WriteMusicItem(timeline, durations);
         TForm1& form = ShowForm();
         if (trackMs) clock_->AddFile(Data("1/D.WAV"), *trackMs);
+        form.T[kAnimationTimer]->blockSignals(stepAnimationsByHand_);
         form.CurrentItem = 1;
         // As the menu's button handler does, inside the error boundary.
         RunGuarded([&] {
@@ -146,6 +147,8 @@ class MusicTest : public ScreenTest {
 
     QTime now_{9, 5};
     TimeOfDaySource previousClock_;
+    // The animation timer does not fire by itself; the test runs its tick.
+    bool stepAnimationsByHand_ = false;
 };
 
 TEST(MusicScheduleTest, HourTableAtEveryBoundary) {
@@ -442,6 +445,8 @@ TEST_F(MusicTest, AMissingTrackShowsThePageWithoutTimers) {
 }
 
 TEST_F(MusicTest, TheHoursPairOfAnimationsAlternates) {
+    // A real 16 ms tick could switch the animation before the first look on a busy machine.
+    stepAnimationsByHand_ = true;
     const QByteArray three = "1000,2000\r\n3000,4000\r\n5000,6000\r\n";
     const struct Case {
         const char* name;
