@@ -34,11 +34,10 @@ namespace {
 
 using Kind = DataProblem::Kind;
 
-constexpr int kCaptionWindowWidth = 493;  // the menu's caption window
-constexpr int kGalleryAnimations = 9;     // "Ani1.DAT" ... "Ani9.DAT"
-constexpr int kGallerySounds = 10;        // "Ani1.WAV" ... "Ani10.WAV"
-constexpr int kFinaleSounds = 4;          // "CP1.WAV" ... "CP4.WAV"
-constexpr int kGalleryStepLines = 8;      // "AniInf.dat"
+constexpr int kGalleryAnimations = 9;  // "Ani1.DAT" ... "Ani9.DAT"
+constexpr int kGallerySounds = 10;     // "Ani1.WAV" ... "Ani10.WAV"
+constexpr int kFinaleSounds = 4;       // "CP1.WAV" ... "CP4.WAV"
+constexpr int kGalleryStepLines = 8;   // "AniInf.dat"
 constexpr int kTypeGallery = 1;
 constexpr int kTypeBook = 2;
 constexpr int kTypeShow = 3;
@@ -387,12 +386,12 @@ void DataChecker::CheckMenu(const ItemTypes& types) {
     const QImage caption = CheckPicture(captionPath);
     if (caption.isNull()) return;
     const int width = caption.width();
-    if (width < kCaptionWindowWidth ||
-        caption.copy(width - kCaptionWindowWidth, 0, kCaptionWindowWidth, caption.height()) !=
-            caption.copy(0, 0, kCaptionWindowWidth, caption.height())) {
+    const int window = kMenuCaptionArea.width();
+    if (width < window || caption.copy(width - window, 0, window, caption.height()) !=
+                              caption.copy(0, 0, window, caption.height())) {
         Report(Kind::Warning, captionPath, 0,
                QStringLiteral("caption strip's last %1 pixels do not repeat its beginning")
-                   .arg(kCaptionWindowWidth));
+                   .arg(window));
     }
 }
 

@@ -31,8 +31,7 @@ constexpr int kWatchdogIntervalMs = 1000;
 // the button's caption stands in, also for a face too small to click.
 QImage StandInButtonFace(int face) {
     static const char* const kCaptions[] = {"", "終了", "メニュー", "前へ", "前へ", "次へ", "次へ"};
-    const bool inactive =
-        face == TForm1::kPreviousInactiveFace || face == TForm1::kNextInactiveFace;
+    const bool inactive = face == kPreviousInactiveFace || face == kNextInactiveFace;
     QImage image(64, 28, QImage::Format_RGB32);
     image.fill(QColor(0x30, 0x30, 0x48));
     QPainter painter(&image);
@@ -86,7 +85,7 @@ void TForm1::CreatePages() {
         Pages[k] = page;
     }
     ILLAnime = new TGifAnimation(Pages[kPageGallery]);
-    ILLAnime->setGeometry(338, 35, 164, 123);
+    ILLAnime->setGeometry(kGalleryAnimationArea);
 }
 
 void TForm1::CreateBufferPanel() {

@@ -80,8 +80,8 @@ void WriteButtonFaces(const std::filesystem::path& data) {
         WritePicture(data / face.file, DrawFace(face, false));
 }
 
-QImage ButtonFace(int k, bool pressed) {
-    return DrawFace(kFaces[k - 1], pressed);
+QImage ButtonFace(miramu::ButtonFace face, bool pressed) {
+    return DrawFace(kFaces[face - 1], pressed);
 }
 
 }  // namespace tools::launcher_data

@@ -16,6 +16,7 @@
 #include "button_faces.h"
 #include "common/gif_writer.h"
 #include "common/synth.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "item_icons.h"
 #include "scenery.h"
@@ -24,13 +25,17 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::kExitFace;
+using miramu::kMenuFace;
+using miramu::kMusicExitArea;
+using miramu::kMusicMenuArea;
+using miramu::kMusicStopAt;
+using miramu::kPageSize;
+
 using tools::synth::Mix;
 using tools::synth::Note;
 using tools::synth::Tone;
 using tools::synth::Waveform;
-
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
 
 // Where the launcher puts things on the player's page.
 constexpr QRect kThumbnailArea(141, 76, 134, 165);
@@ -40,9 +45,6 @@ constexpr QRect kAnimationArea(414, 8, 183, 369);
 constexpr QSize kDigitSize(19, 33);
 constexpr QSize kColonSize(7, 33);
 constexpr QSize kPlayFaceSize(42, 32);
-constexpr QPoint kStopAt(20, 384);
-constexpr QPoint kMenuAt(456, 384);
-constexpr QPoint kExitAt(526, 384);
 constexpr int kSliderLeft = 118;
 constexpr int kSliderTravel = 325;
 constexpr int kThumbSize = 19;
@@ -58,7 +60,7 @@ constexpr int kBars = 32;
 // ---- pictures --------------------------------------------------------------------------
 
 QImage PageCanvas() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
+    QImage image = BlankPicture(kPageSize, Qt::black);
     QPainter painter(&image);
     // One flat colour under the stars: a gradient would band once reduced to a GIF palette.
     DrawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
@@ -142,9 +144,9 @@ QImage PageBackground() {
     painter.setPen(QPen(kAccent.darker(130), 1));
     painter.drawLine(QPointF(kSliderLeft + 4, groove),
                      QPointF(kSliderLeft + kSliderTravel - 4, groove));
-    painter.drawImage(kStopAt, PlayerFace(PlayIcon::Stop, true));
-    painter.drawImage(kMenuAt, ButtonFace(2, true));
-    painter.drawImage(kExitAt, ButtonFace(1, true));
+    painter.drawImage(kMusicStopAt, PlayerFace(PlayIcon::Stop, true));
+    painter.drawImage(kMusicMenuArea.topLeft(), ButtonFace(kMenuFace, true));
+    painter.drawImage(kMusicExitArea.topLeft(), ButtonFace(kExitFace, true));
     painter.fillRect(kAnimationArea, Qt::black);
     return image;
 }
@@ -154,7 +156,7 @@ QImage ViewBackground() {
     QPainter painter(&image);
     painter.setPen(QColor(0xC8, 0xD8, 0xF0));
     painter.setFont(CaptionFont(14, false));
-    painter.drawText(QRect(0, 392, kWidth, 24), Qt::AlignCenter,
+    painter.drawText(QRect(0, 392, kPageSize.width(), 24), Qt::AlignCenter,
                      QStringLiteral("クリックすると閉じます"));
     return image;
 }
@@ -510,8 +512,8 @@ void WriteMusicPlayer(const std::filesystem::path& folder) {
     WritePicture(folder / "Bt4.dat", PlayerFace(PlayIcon::Play, true));
     WritePicture(folder / "Bt5.DAT", PlayerFace(PlayIcon::Stop, false));
     WritePicture(folder / "Bt6.DAT", SliderThumb());
-    WritePicture(folder / "Bt7.dat", ButtonFace(2, false));
-    WritePicture(folder / "Bt8.dat", ButtonFace(1, false));
+    WritePicture(folder / "Bt7.dat", ButtonFace(kMenuFace, false));
+    WritePicture(folder / "Bt8.dat", ButtonFace(kExitFace, false));
     for (const Animation& animation : kAnimations)
         WriteAnimation(folder / animation.file, animation);
 }

@@ -23,9 +23,6 @@ constexpr int kConfettiIntervalMs = 100;
 constexpr int kShuffleIntervalMs = 50;
 constexpr int kReelStepsPerFrame = 2;
 
-constexpr QRect kRectArea(0, 0, TForm1::kWidth, 377);
-constexpr QPoint kViewAt(184, 96);
-constexpr QRect kCountArea(318, 391, 65, 19);
 constexpr int kCountPixelSize = 19;
 
 }  // namespace
@@ -53,25 +50,25 @@ void FinaleScreen::CreatePage() {
     ILLCPRect->setObjectName(QStringLiteral("ILLCPRect"));
     ILLCPRect->SetBevelOuter(TTechPanel::Bevel::None);
     ILLCPRect->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ILLCPRect->setGeometry(kRectArea);
+    ILLCPRect->setGeometry(kFinalePictureArea);
     ILLCPRect->hide();
 
     ILLCPView = new TTechPanel(page);
     ILLCPView->setObjectName(QStringLiteral("ILLCPView"));
     ILLCPView->SetBevelOuter(TTechPanel::Bevel::None);
     ILLCPView->SetColor(Qt::black);
-    ILLCPView->setGeometry(QRect(kViewAt, kReelWindowSize));
+    ILLCPView->setGeometry(kFinaleWindow);
     ILLCPView->hide();
 
-    ILLCPBt1 = CreateButton("ILLCPBt1", kScreenFinaleBack, {259, 384});
+    ILLCPBt1 = CreateButton("ILLCPBt1", kScreenFinaleBack, kPreviousButtonAt);
     ILLCPBt2 = CreateButton("ILLCPBt2", 0, {386, 384});
     ILLCPBt2->setEnabled(false);  // a "next" face with nothing after it
-    ILLCPBtMenu = CreateButton("ILLCPBtMenu", kScreenMenu, {455, 384});
-    ILLCPExit = CreateButton("ILLCPExit", kScreenQuit, {525, 384});
+    ILLCPBtMenu = CreateButton("ILLCPBtMenu", kScreenMenu, kMenuButtonAt);
+    ILLCPExit = CreateButton("ILLCPExit", kScreenQuit, kExitButtonAt);
 
     ILLCPCount = new QLabel(page);
     ILLCPCount->setObjectName(QStringLiteral("ILLCPCount"));
-    ILLCPCount->setGeometry(kCountArea);
+    ILLCPCount->setGeometry(kFinaleCounterArea);
     ILLCPCount->setAlignment(Qt::AlignCenter);
     ILLCPCount->setFont(GothicFont(FixedGothic(), kCountPixelSize, true));
     ILLCPCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -130,10 +127,10 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
 void FinaleScreen::PrepareFromGallery() {
     form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder +
                                                      QStringLiteral("CPBase.Dat"));
-    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[TForm1::kPreviousFace]);
-    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[TForm1::kNextInactiveFace]);
-    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
-    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
+    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[kPreviousFace]);
+    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[kNextInactiveFace]);
+    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
 }
 
 void FinaleScreen::OpenFinale() {
@@ -184,7 +181,7 @@ void FinaleScreen::RollReel() {
     PictureHolder& rect = ILLCPRect->Picture();
     {
         QPainter painter(&rect.Bitmap());
-        painter.drawImage(kViewAt, ReelFrame(strip, 0));
+        painter.drawImage(kFinaleWindow.topLeft(), ReelFrame(strip, 0));
     }
     rect.Changed();
     QCoreApplication::processEvents();
@@ -205,7 +202,7 @@ void FinaleScreen::T7Timer() {
     QPainter painter(&composite_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), form_.Pages[TForm1::kPageFinale]->Picture().Image());
-    painter.drawImage(kViewAt, form_.ImgBuf->Picture().Image(),
+    painter.drawImage(kFinaleWindow.topLeft(), form_.ImgBuf->Picture().Image(),
                       QRect(QPoint(0, 0), kReelWindowSize));
     painter.end();
     const QImage& mask = form_.ImgKami->Picture().Image();

@@ -24,9 +24,7 @@ constexpr int kWaitingAnimation = 1;
 // Face columns of the sheet: 1 is the face shown before judging.
 constexpr int kNeutralFace = 1;
 
-constexpr QPoint kPictureAt(15, 64);
 constexpr QSize kPictureExtent(231, 227);
-constexpr QPoint kSecondPictureAt(15, 253);
 constexpr QSize kSecondPictureExtent(231, 317);
 
 }  // namespace
@@ -137,11 +135,11 @@ void GalleryScreen::Open() {
     page_.ShowAnimation(kWaitingAnimation);
     page_.SetCounter(1, gallery.E);
     page_.ILLBt1->setEnabled(false);
-    page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+    page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
     page_.ILLBt2->setEnabled(gallery.E > 0);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
-    page_.SetFace(page_.ILLBtMenu, TForm1::kMenuFace);
-    page_.SetFace(page_.ILLBtExit, TForm1::kExitFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
+    page_.SetFace(page_.ILLBtMenu, kMenuFace);
+    page_.SetFace(page_.ILLBtExit, kExitFace);
     page_.ILLStart->SetPicture(form_.Bts->Picture());
     page_.ILLView->SetPicture(form_.Btv->Picture());
     if (gallery.E == 0) {
@@ -171,10 +169,10 @@ void GalleryScreen::ShowEntry() {
     PictureHolder& scratch = form_.ImgBuf->Picture();
     LoadPicture(gallery.folder + QStringLiteral("P%1.DAT").arg(number), scratch, PictureKind::Gif);
     gallery.keptP[e] = scratch.Image();
-    page_.CopyPicture(scratch.Image(), kPictureAt, kPictureExtent);
+    page_.CopyPicture(scratch.Image(), kGalleryPictureAt, kPictureExtent);
     LoadPicture(gallery.folder + QStringLiteral("T%1.DAT").arg(number), scratch, PictureKind::Gif);
     gallery.keptT[e] = scratch.Image();
-    page_.CopyPicture(scratch.Image(), kSecondPictureAt, kSecondPictureExtent);
+    page_.CopyPicture(scratch.Image(), kGalleryPlateAt, kSecondPictureExtent);
     for (int r = 1; r <= GalleryPage::kRows; ++r) {
         page_.DrawFace(r, kNeutralFace);
         page_.DrawCovers(r);
@@ -189,13 +187,13 @@ void GalleryScreen::Previous() {
     const int p = gallery.current;
     if (p <= 1) return;
     page_.SetCounter(p - 1, gallery.E);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
     if (p != 2) {
-        page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
+        page_.SetFace(page_.ILLBt1, kPreviousFace);
         page_.ILLBt2->setEnabled(true);
     } else {
         page_.ILLBt1->setEnabled(false);
-        page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+        page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
     }
     gallery.current = p - 1;
     ShowEntry();
@@ -211,8 +209,8 @@ void GalleryScreen::Next() {
     }
     page_.SetCounter(p + 1, gallery.E);
     page_.ILLBt1->setEnabled(true);
-    page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBt1, kPreviousFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
     gallery.current = p + 1;
     ShowEntry();
 }

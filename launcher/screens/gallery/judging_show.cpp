@@ -189,8 +189,8 @@ void JudgingShow::StopDrum(int row) {
         form_.Gallery.comments[judge].at(static_cast<std::size_t>(form_.Gallery.current));
     page_.ILLText[row]->setText(comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QImage& cover = form_.EX->Picture().Image();
-    const QPoint at = GalleryPage::CommentAt(row);
-    const QSize box = GalleryPage::kCommentBox;
+    const QPoint at = GalleryCommentAt(row);
+    const QSize box = kGalleryCommentBox;
     for (int h = kCoverFoldFrames; h >= 1; --h) {
         page_.Draw([&](QPainter& painter) {
             painter.drawImage(QRect(at, QSize(box.width(), 4 * h)), cover);

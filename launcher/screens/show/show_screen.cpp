@@ -31,9 +31,9 @@ constexpr int kSlideIntervalMs = 100;
 ShowScreen::ShowScreen(TForm1& form) : Screen(form), cue_(form, kShowSlideTimer) {
     TTechPanel* page = ShowPanel();
     CBtMenu =
-        CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, QPoint(455, 384));
+        CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, kMenuButtonAt);
     CBtExit =
-        CreateContentButton(form_, page, QStringLiteral("CBtExit"), kScreenQuit, QPoint(525, 384));
+        CreateContentButton(form_, page, QStringLiteral("CBtExit"), kScreenQuit, kExitButtonAt);
     form_.SetItemReader(kTypeShow, [this](int item) { ReadShow(item); });
     form_.SetScreenAction(kScreenShow, [this] { OpenShow(); });
     form_.SetTimerSlot(kShowSlideTimer, [this] { T3Timer(); });
@@ -76,8 +76,8 @@ void ShowScreen::OpenShow() {
     } else {
         LoadPicture(PicturePath(show_->lines.front().picture), nextPicture_, PictureKind::Gif);
     }
-    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
-    CBtExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
+    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    CBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
     ShowPanel()->SetPicture(nextPicture_);
     form_.ShowPage(TForm1::kPageShow);
     soundPath_ = show_->sound;
