@@ -8,6 +8,7 @@
 #include "controls/image.h"
 #include "controls/tech_panel.h"
 #include "form/animation_pace.h"
+#include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
@@ -60,11 +61,16 @@ void FinaleScreen::CreatePage() {
     ILLCPView->setGeometry(kFinaleWindow);
     ILLCPView->hide();
 
-    ILLCPBt1 = CreateButton("ILLCPBt1", kScreenFinaleBack, kPreviousButtonAt);
-    ILLCPBt2 = CreateButton("ILLCPBt2", 0, {386, 384});
-    ILLCPBt2->setEnabled(false);  // a "next" face with nothing after it
-    ILLCPBtMenu = CreateButton("ILLCPBtMenu", kScreenMenu, kMenuButtonAt);
-    ILLCPExit = CreateButton("ILLCPExit", kScreenQuit, kExitButtonAt);
+    ILLCPBt1 = CreateContentButton(form_, page, QStringLiteral("ILLCPBt1"), kScreenFinaleBack,
+                                   kPreviousButtonAt);
+    // A "next" face with nothing after it: it leads nowhere and takes no release.
+    ILLCPBt2 = CreateContentButton(form_, page, QStringLiteral("ILLCPBt2"), 0, {386, 384});
+    ILLCPBt2->OnMouseUp = nullptr;
+    ILLCPBt2->setEnabled(false);
+    ILLCPBtMenu =
+        CreateContentButton(form_, page, QStringLiteral("ILLCPBtMenu"), kScreenMenu, kMenuButtonAt);
+    ILLCPExit =
+        CreateContentButton(form_, page, QStringLiteral("ILLCPExit"), kScreenQuit, kExitButtonAt);
 
     ILLCPCount = new QLabel(page);
     ILLCPCount->setObjectName(QStringLiteral("ILLCPCount"));
@@ -72,20 +78,6 @@ void FinaleScreen::CreatePage() {
     ILLCPCount->setAlignment(Qt::AlignCenter);
     ILLCPCount->setFont(GothicFont(FixedGothic(), kCountPixelSize, true));
     ILLCPCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-}
-
-TTechPanel* FinaleScreen::CreateButton(const char* name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageFinale]);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    if (tag != 0) {
-        button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
-            form_.BtMouseUp(sender, args);
-        };
-    }
-    return button;
 }
 
 void FinaleScreen::CreateConfetti() {

@@ -25,7 +25,6 @@ class FinaleScreen final : public Screen {
     explicit FinaleScreen(TForm1& form);
 
   private:
-    TTechPanel* CreateButton(const char* name, int tag, QPoint at);
     void CreatePage();
     void CreateConfetti();
 

@@ -7,6 +7,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "form/content_button.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
 
@@ -40,27 +41,22 @@ PlainPanel* CreateBlackPanel(QWidget* parent, const QString& name, QRect area) {
 }  // namespace
 
 GalleryPage::GalleryPage(TForm1& form) : form_(form) {
-    ILLStart = CreateButton("ILLStart", kScreenJudgingShow, kGalleryStartAt);
-    ILLView = CreateButton("ILLView", kScreenViewer, kGalleryViewAt);
-    ILLBt1 = CreateButton("ILLBt1", kScreenGalleryPrevious, kPreviousButtonAt);
-    ILLBt2 = CreateButton("ILLBt2", kScreenGalleryNext, kNextButtonAt);
-    ILLBtMenu = CreateButton("ILLBtMenu", kScreenMenu, kMenuButtonAt);
-    ILLBtExit = CreateButton("ILLBtExit", kScreenQuit, kExitButtonAt);
+    TTechPanel* page = form_.Pages[TForm1::kPageGallery];
+    ILLStart = CreateContentButton(form_, page, QStringLiteral("ILLStart"), kScreenJudgingShow,
+                                   kGalleryStartAt);
+    ILLView =
+        CreateContentButton(form_, page, QStringLiteral("ILLView"), kScreenViewer, kGalleryViewAt);
+    ILLBt1 = CreateContentButton(form_, page, QStringLiteral("ILLBt1"), kScreenGalleryPrevious,
+                                 kPreviousButtonAt);
+    ILLBt2 = CreateContentButton(form_, page, QStringLiteral("ILLBt2"), kScreenGalleryNext,
+                                 kNextButtonAt);
+    ILLBtMenu =
+        CreateContentButton(form_, page, QStringLiteral("ILLBtMenu"), kScreenMenu, kMenuButtonAt);
+    ILLBtExit =
+        CreateContentButton(form_, page, QStringLiteral("ILLBtExit"), kScreenQuit, kExitButtonAt);
     CreateMemo();
     CreateCounter();
     CreateCommentPanels();
-}
-
-TTechPanel* GalleryPage::CreateButton(const char* name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageGallery]);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
-        form_.BtMouseUp(sender, args);
-    };
-    return button;
 }
 
 // The description shows its lines as they are written: no wrapping, a vertical scroll bar.

@@ -60,7 +60,6 @@ class GalleryPage {
     std::array<QLabel*, kRows + 1> ILLText{};
 
   private:
-    TTechPanel* CreateButton(const char* name, int tag, QPoint at);
     void CreateCommentPanels();
     void CreateCounter();
     void CreateMemo();

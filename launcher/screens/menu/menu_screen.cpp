@@ -8,6 +8,7 @@
 
 #include "controls/tech_panel.h"
 #include "form/bench_trace.h"
+#include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/global.h"
 #include "form/main_form.h"
@@ -32,18 +33,18 @@ MenuScreen::MenuScreen(TForm1& form) : Screen(form) {
     };
     page->OnMouseMove = hover;
     for (int n = 1; n <= kItemCount; ++n) {
-        TTechPanel* button = CreateButton(QStringLiteral("MBt%1").arg(n), n, MenuItemButtonAt(n));
+        TTechPanel* button = CreateContentButton(form_, page, QStringLiteral("MBt%1").arg(n), n,
+                                                 MenuItemButtonAt(n), release);
+        button->hide();
         button->setCursor(Qt::PointingHandCursor);
         button->OnMouseMove = hover;
-        button->OnMouseUp = release;
         button->OnClickWavePlay = [this](PlainPanel*) { MBtClickWavePlay(); };
         MenuButtons[n] = button;
     }
-    MExit = CreateButton(QStringLiteral("MExit"), kScreenQuit, kExitButtonAt);
+    MExit = CreateContentButton(form_, page, QStringLiteral("MExit"), kScreenQuit, kExitButtonAt,
+                                release);
     MExit->OnMouseMove = hover;
-    MExit->OnMouseUp = release;
     MExit->OnClickWavePlay = [this](PlainPanel*) { ClickWavePlay(); };
-    MExit->show();
 
     MenuMoji = new TTechPanel(page);
     MenuMoji->setObjectName(QStringLiteral("MenuMoji"));
@@ -61,16 +62,6 @@ MenuScreen::MenuScreen(TForm1& form) : Screen(form) {
     form_.Router.Set(CompletionRow::ExitClick,
                      {[this] { return resumeFile_.isEmpty() ? QString() : form_.ClickSoundPath; },
                       [this] { form_.PlayFile(resumeFile_); }});
-}
-
-TTechPanel* MenuScreen::CreateButton(const QString& name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageMenu]);
-    button->setObjectName(name);
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    button->hide();
-    return button;
 }
 
 void MenuScreen::ShowMenu() {

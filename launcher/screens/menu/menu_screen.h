@@ -27,7 +27,6 @@ class MenuScreen final : public Screen {
     static int NextCaptionOffset(int offset, int stripWidth);
 
   private:
-    TTechPanel* CreateButton(const QString& name, int tag, QPoint at);
     void ShowMenu();
     void ReadMenuFiles();
     // Copies a preview onto the page's picture, replacing what was there.
