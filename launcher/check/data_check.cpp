@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "data/book_reader.h"
+#include "data/data_files.h"
 #include "data/data_folders.h"
 #include "data/gallery_reader.h"
 #include "data/item_types.h"
@@ -352,37 +353,37 @@ void DataChecker::CheckViewerPicture(const QString& path, const QString& listFil
 
 void DataChecker::CheckTop() {
     for (int k = 1; k <= 6; ++k)
-        CheckSharedFace(folder_ + QStringLiteral("%1.DAT").arg(k));
-    CheckMedia(folder_ + QStringLiteral("CLICK.WAV"), Media::Sound);
+        CheckSharedFace(folder_ + ButtonFaceFile(k));
+    CheckMedia(folder_ + kClickSound, Media::Sound);
 }
 
 void DataChecker::CheckTitle() {
-    const QString folder = folder_ + QStringLiteral("TITLE/");
-    const QString path = folder + QStringLiteral("TITLE.DAT");
+    const QString folder = folder_ + kTitleFolder + '/';
+    const QString path = folder + kTitleTimelineFile;
     if (ReadText(path)) {
         TitleTimeline timeline;
         Guard(path, [&] { timeline = ReadTitleTimeline(path); });
         // The last line's picture is never shown.
         for (int line = 0; line + 1 < timeline.Count(); ++line)
-            CheckPageSize(folder + QStringLiteral("%1.DAT").arg(timeline.pictures[line]));
+            CheckPageSize(folder + NumberedPictureFile(timeline.pictures[line]));
     }
-    CheckPageSize(folder + QStringLiteral("LOGO.DAT"));
-    CheckMedia(folder + QStringLiteral("TITLE.WAV"), Media::Sound);
-    CheckMedia(folder + QStringLiteral("TITLE2.WAV"), Media::Sound);
+    CheckPageSize(folder + kLogoPicture);
+    CheckMedia(folder + kTitleMusic, Media::Sound);
+    CheckMedia(folder + kLogoSound, Media::Sound);
 }
 
 void DataChecker::CheckMenu(const ItemTypes& types) {
-    const QString folder = folder_ + QStringLiteral("MENU/");
-    CheckMedia(folder + QStringLiteral("MBGM.WAV"), Media::Sound);
-    CheckMedia(folder + QStringLiteral("MCLICK.WAV"), Media::Sound);
-    CheckPageSize(folder + QStringLiteral("BASE.DAT"));
-    CheckPicture(folder + QStringLiteral("0.DAT"));
+    const QString folder = folder_ + kMenuFolder + '/';
+    CheckMedia(folder + kMenuMusic, Media::Sound);
+    CheckMedia(folder + kMenuClick, Media::Sound);
+    CheckPageSize(folder + kMenuBackground);
+    CheckPicture(folder + NumberedPictureFile(0));
     for (int n = 1; n <= kItemCount; ++n) {
         if (types[n] == kTypeNone) continue;
-        CheckPicture(folder + QStringLiteral("Bt%1.DAT").arg(n));
-        CheckPicture(folder + QStringLiteral("%1.DAT").arg(n));
+        CheckPicture(folder + MenuButtonFile(n));
+        CheckPicture(folder + NumberedPictureFile(n));
     }
-    const QString captionPath = folder + QStringLiteral("Moji.DAT");
+    const QString captionPath = folder + kMenuCaptionStrip;
     const QImage caption = CheckPicture(captionPath);
     if (caption.isNull()) return;
     const int width = caption.width();
@@ -404,8 +405,7 @@ void DataChecker::CheckItems(const ItemTypes& types) {
         const QString folder = folder_ + QStringLiteral("%1/").arg(item);
         const bool single = type == kTypeGallery || type == kTypeMusic;
         if (single && first[type] != 0) {
-            const QString marker =
-                folder + QStringLiteral("TYPE%1.DAT").arg(QChar(kLetters[type - 1]));
+            const QString marker = folder + ContentTypeFile(type);
             Report(Kind::Error, ResolveDataPath(marker), 0,
                    QStringLiteral("a second type %1 item (item %2 is one already)")
                        .arg(QChar(kLetters[type - 1]))
@@ -434,7 +434,7 @@ void DataChecker::CheckItems(const ItemTypes& types) {
 
 // Returns the entries the gallery would hold.
 int DataChecker::CheckGalleryEntries(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEA.DAT");
+    const QString path = folder + kGalleryTypeFile;
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return 0;
     GalleryEntries entries;
@@ -451,7 +451,7 @@ int DataChecker::CheckGalleryEntries(const QString& folder) {
 void DataChecker::CheckGallery(const QString& folder) {
     const int entries = CheckGalleryEntries(folder);
 
-    const QString stepsPath = folder + QStringLiteral("AniInf.dat");
+    const QString stepsPath = folder + kGalleryStepsFile;
     if (const std::optional<TextFile> steps = ReadText(stepsPath)) {
         const int lines = static_cast<int>(steps->Lines().size());
         if (lines < kGalleryStepLines) {
@@ -462,7 +462,7 @@ void DataChecker::CheckGallery(const QString& folder) {
         }
     }
 
-    const QString listPath = folder + QStringLiteral("Picture.dat");
+    const QString listPath = folder + kGalleryViewerList;
     if (const std::optional<TextFile> list = ReadText(listPath)) {
         const int lines = static_cast<int>(list->Lines().size());
         if (lines != entries) {
@@ -476,7 +476,7 @@ void DataChecker::CheckGallery(const QString& folder) {
         }
     }
 
-    const QString chosenPath = folder + QStringLiteral("CP.DAT");
+    const QString chosenPath = folder + kFinaleChoiceFile;
     if (const std::optional<TextFile> chosenFile = ReadText(chosenPath)) {
         // Mended: an empty file read past its lines, and a number that was not whole gave a
         // second error with an entry number never read.
@@ -495,13 +495,13 @@ void DataChecker::CheckGallery(const QString& folder) {
     }
 
     for (int e = 1; e <= entries; ++e) {
-        ReadText(folder + QStringLiteral("C%1.DAT").arg(e));
-        CheckPicture(folder + QStringLiteral("P%1.DAT").arg(e));
-        CheckPicture(folder + QStringLiteral("T%1.DAT").arg(e));
+        ReadText(folder + GalleryCommentFile(e));
+        CheckPicture(folder + GalleryPictureFile(e));
+        CheckPicture(folder + GalleryPlateFile(e));
     }
-    CheckPageSize(folder + QStringLiteral("Base.DAT"));
-    CheckPageSize(folder + QStringLiteral("CPBase.Dat"));
-    const QString facesPath = folder + QStringLiteral("Kao.Dat");
+    CheckPageSize(folder + kGalleryBackground);
+    CheckPageSize(folder + kFinaleBackground);
+    const QString facesPath = folder + kGalleryFaceSheet;
     const QImage faces = CheckPicture(facesPath);
     constexpr int kCell = kGalleryCell;
     if (!faces.isNull() && (faces.width() % kCell != 0 || faces.height() % kCell != 0)) {
@@ -510,7 +510,7 @@ void DataChecker::CheckGallery(const QString& folder) {
                    .arg(SizeText(faces.size()))
                    .arg(kCell));
     }
-    const QString drumPath = folder + QStringLiteral("1to10.DAT");
+    const QString drumPath = folder + kGalleryDrumStrip;
     const QImage drum = CheckPicture(drumPath);
     if (!drum.isNull() && drum.width() != kGalleryDrumCell) {
         Report(Kind::Warning, drumPath, 0,
@@ -518,26 +518,25 @@ void DataChecker::CheckGallery(const QString& folder) {
                    .arg(drum.width())
                    .arg(kGalleryDrumCell));
     }
-    for (const char* name : {"BTSTART.DAT", "BTVIEW.DAT", "EX.DAT", "Futa.DAT"})
-        CheckPicture(folder + QString::fromLatin1(name));
+    for (const char* name :
+         {kGalleryStartFace, kGalleryViewFace, kGalleryCommentCover, kGalleryDrumCover})
+        CheckPicture(folder + name);
     for (int n = 1; n <= kGalleryAnimations; ++n)
-        CheckPicture(folder + QStringLiteral("Ani%1.DAT").arg(n));
+        CheckPicture(folder + GalleryAnimationFile(n));
     CheckMedia(GalleryMusicPath(folder), Media::Sound);
-    // The first step's sound is spelt in lower case where the judging show plays it.
-    CheckMedia(folder + QStringLiteral("Ani1.wav"), Media::Sound);
-    for (int n = 2; n <= kGallerySounds; ++n)
-        CheckMedia(folder + QStringLiteral("Ani%1.WAV").arg(n), Media::Sound);
+    for (int n = 1; n <= kGallerySounds; ++n)
+        CheckMedia(folder + GallerySoundFile(n), Media::Sound);
     for (int n = 1; n <= kFinaleSounds; ++n)
-        CheckMedia(folder + QStringLiteral("CP%1.WAV").arg(n), Media::Sound);
+        CheckMedia(folder + FinaleSoundFile(n), Media::Sound);
 }
 
 void DataChecker::CheckBook(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEB.DAT");
+    const QString path = folder + kBookTypeFile;
     if (!ReadText(path)) return;
     std::vector<BookPage> pages;
     Guard(path, [&] { pages = ReadBookPages(path); });
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(p + 1));
+        CheckPageSize(folder + NumberedPictureFile(p + 1));
         const BookMedia media = ClassifyBookMedia(pages[p]);
         if (media.kind == BookMedia::Kind::Sound) {
             CheckMedia(folder + media.text, Media::Sound);
@@ -558,9 +557,8 @@ void DataChecker::CheckBook(const QString& folder) {
 }
 
 void DataChecker::CheckShow(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEC.DAT");
-    const std::optional<std::int64_t> soundLength =
-        CheckMedia(folder + QStringLiteral("C.WAV"), Media::Sound);
+    const QString path = folder + kShowTypeFile;
+    const std::optional<std::int64_t> soundLength = CheckMedia(folder + kShowSound, Media::Sound);
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return;
     qint64 overlayPixels = 0;
@@ -574,7 +572,7 @@ void DataChecker::CheckShow(const QString& folder) {
                        .arg(show.time)
                        .arg(*soundLength));
         }
-        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(show.picture));
+        CheckPageSize(folder + NumberedPictureFile(show.picture));
         if (!show.blinks) continue;
         CheckOverlay(show, path, overlayPixels);
         int interval = 0;
@@ -607,7 +605,7 @@ void DataChecker::CheckOverlay(const ShowLine& show, const QString& path, qint64
 }
 
 void DataChecker::CheckMusic(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPED.DAT");
+    const QString path = folder + kMusicTypeFile;
     if (const std::optional<TextFile> file = ReadText(path)) {
         MusicTimeline timeline;
         if (Guard(path, [&] { timeline = ReadMusicTimeline(path); }))
@@ -615,11 +613,11 @@ void DataChecker::CheckMusic(const QString& folder) {
         for (int line = 1; line <= timeline.Count(); ++line) {
             const int picture = timeline.PictureAt(line);
             if (picture == 0) continue;
-            CheckPicture(folder + QStringLiteral("P%1.DAT").arg(picture));
-            CheckPicture(folder + QStringLiteral("V%1.DAT").arg(picture));
+            CheckPicture(folder + MusicThumbnailFile(picture));
+            CheckPicture(folder + MusicViewFile(picture));
         }
     }
-    const QString durationsPath = folder + QStringLiteral("DAni.dat");
+    const QString durationsPath = folder + kMusicDurationsFile;
     if (const std::optional<TextFile> durations = ReadText(durationsPath)) {
         const std::vector<TextLine> lines = durations->DataLines();
         if (lines.size() > kScheduleCount) {
@@ -629,13 +627,15 @@ void DataChecker::CheckMusic(const QString& folder) {
         if (Guard(durationsPath, [&] { ReadAnimationDurations(durationsPath); }))
             CheckAnimationPace(*durations);
     }
-    CheckMedia(folder + QStringLiteral("D.WAV"), Media::Sound);
+    CheckMedia(folder + kMusicSound, Media::Sound);
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
-        CheckPicture(folder + QStringLiteral("ANI%1.DAT").arg(k));
-    for (const char* name :
-         {"Bt1.dat", "Bt2.dat", "Bt3.dat", "Bt4.dat", "Bt6.DAT", "Bt7.dat", "Bt8.dat", "DTIME.DAT",
-          "DTIMEBUF.DAT", "D0.DAT", "D1.DAT", "D2.DAT", "D3.DAT", "P0.DAT"})
-        CheckPicture(folder + QString::fromLatin1(name));
+        CheckPicture(folder + MusicAnimationFile(k));
+    for (int k : {1, 2, 3, 4, 6, 7, 8})
+        CheckPicture(folder + MusicButtonFile(k));
+    for (const char* name : {kMusicDigitSheet, kMusicColon, kMusicPageBackground,
+                             kMusicViewBackground, kMusicCaptionFrames[0], kMusicCaptionFrames[1]})
+        CheckPicture(folder + name);
+    CheckPicture(folder + MusicThumbnailFile(0));
     CheckMusicStopFace(folder);
 }
 
@@ -681,7 +681,7 @@ void DataChecker::CheckBlinkPace(const QString& path, int line, int intervalMs) 
 
 // The stop button sizes itself to its face; the menu and exit buttons stay above it.
 void DataChecker::CheckMusicStopFace(const QString& folder) {
-    const QString path = folder + QStringLiteral("Bt5.DAT");
+    const QString path = folder + MusicButtonFile(5);
     const QImage face = CheckPicture(path);
     if (face.isNull()) return;
     if (!IsUsableButtonFace(face)) {
@@ -719,7 +719,7 @@ void DataChecker::CheckTimesInOrder(const MusicTimeline& timeline,
 
 void DataChecker::CheckStarter(int item) {
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const QString path = folder_ + itemFolder + QStringLiteral("TYPEE.DAT");
+    const QString path = folder_ + itemFolder + kStarterTypeFile;
     if (!ReadText(path)) return;
     StarterTarget target;
     if (!Guard(path, [&] { target = ReadStarterTarget(path, 0); })) return;

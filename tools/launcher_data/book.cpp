@@ -10,6 +10,7 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "platform/media_file_writer.h"
@@ -19,6 +20,7 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::kBookTypeFile;
 using miramu::kExitButtonAt;
 using miramu::kExitFace;
 using miramu::kMenuButtonAt;
@@ -28,6 +30,7 @@ using miramu::kNextFace;
 using miramu::kPageSize;
 using miramu::kPreviousButtonAt;
 using miramu::kPreviousFace;
+using miramu::NumberedPictureFile;
 
 using miramu::MediaFileContent;
 using miramu::WriteMediaFile;
@@ -236,7 +239,7 @@ void WriteFilm(const std::filesystem::path& path) {
 void WriteBook(const std::filesystem::path& folder) {
     // A name with an "L" in it loops; "*" silences everything. The text before the first
     // comma is a label for the author.
-    WriteText(folder / "TYPEB.DAT",
+    WriteText(folder / kBookTypeFile,
               {
                   QStringLiteral("// 見本の絵本: ラベル,音または動画"),
                   QStringLiteral("// 名前に L を含む音は繰り返し、* は音を止めます"),
@@ -247,11 +250,11 @@ void WriteBook(const std::filesystem::path& folder) {
                   QStringLiteral("動画,MOVIE.AVI,%1,%2,0,0").arg(kFilmArea.x()).arg(kFilmArea.y()),
                   QStringLiteral("おしまい,*"),
               });
-    WritePicture(folder / "1.DAT", CoverPage());
-    WritePicture(folder / "2.DAT", ForestPage());
-    WritePicture(folder / "3.DAT", LakePage());
-    WritePicture(folder / "4.DAT", FilmPage());
-    WritePicture(folder / "5.DAT", LastPage());
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), CoverPage());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), ForestPage());
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), LakePage());
+    WritePicture(folder / NumberedPictureFile(4).toStdString(), FilmPage());
+    WritePicture(folder / NumberedPictureFile(5).toStdString(), LastPage());
     WriteSound(folder / "CHIME.WAV", CoverChime());
     WriteSound(folder / "LOOP.WAV", LullabyLoop());
     WriteFilm(folder / "MOVIE.AVI");

@@ -7,6 +7,7 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
@@ -15,8 +16,11 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::FinaleSoundFile;
 using miramu::kExitButtonAt;
 using miramu::kExitFace;
+using miramu::kFinaleBackground;
+using miramu::kFinaleChoiceFile;
 using miramu::kFinaleCounterArea;
 using miramu::kFinalePictureArea;
 using miramu::kFinaleWindow;
@@ -228,15 +232,15 @@ Samples Celebration() {
 }  // namespace
 
 void WriteFinale(const std::filesystem::path& galleryFolder) {
-    WritePicture(galleryFolder / "CPBase.Dat", Background());
+    WritePicture(galleryFolder / kFinaleBackground, Background());
     // The first entry wins: the reel rolls from the last entry across to the first.
     WriteText(
-        galleryFolder / "CP.DAT",
+        galleryFolder / kFinaleChoiceFile,
         {QStringLiteral("// 最後に選ばれる作品の番号（1 から作品数まで）"), QStringLiteral("1")});
-    WriteSound(galleryFolder / "CP1.WAV", Hush());
-    WriteSound(galleryFolder / "CP2.WAV", ShuffleRhythm());
-    WriteSound(galleryFolder / "CP3.WAV", Fanfare());
-    WriteSound(galleryFolder / "CP4.WAV", Celebration());
+    WriteSound(galleryFolder / FinaleSoundFile(1).toStdString(), Hush());
+    WriteSound(galleryFolder / FinaleSoundFile(2).toStdString(), ShuffleRhythm());
+    WriteSound(galleryFolder / FinaleSoundFile(3).toStdString(), Fanfare());
+    WriteSound(galleryFolder / FinaleSoundFile(4).toStdString(), Celebration());
 }
 
 }  // namespace tools::launcher_data

@@ -14,6 +14,7 @@
 #include "button_faces.h"
 #include "common/gif_writer.h"
 #include "common/synth.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
@@ -22,18 +23,34 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::GalleryAnimationFile;
+using miramu::GalleryCommentFile;
 using miramu::GalleryDrumAt;
+using miramu::GalleryPictureFile;
+using miramu::GalleryPlateFile;
+using miramu::GallerySoundFile;
 using miramu::kExitButtonAt;
 using miramu::kExitFace;
 using miramu::kGalleryAnimationArea;
+using miramu::kGalleryBackground;
 using miramu::kGalleryCell;
 using miramu::kGalleryCommentBox;
+using miramu::kGalleryCommentCover;
 using miramu::kGalleryDrumCell;
+using miramu::kGalleryDrumCover;
+using miramu::kGalleryDrumStrip;
+using miramu::kGalleryFaceSheet;
+using miramu::kGalleryMusic;
 using miramu::kGalleryPictureAt;
 using miramu::kGalleryPlateAt;
 using miramu::kGalleryRows;
 using miramu::kGalleryStartAt;
+using miramu::kGalleryStartFace;
+using miramu::kGalleryStepsFile;
+using miramu::kGalleryTypeFile;
 using miramu::kGalleryViewAt;
+using miramu::kGalleryViewerList;
+using miramu::kGalleryViewFace;
 using miramu::kMenuButtonAt;
 using miramu::kMenuFace;
 using miramu::kNextButtonAt;
@@ -619,11 +636,11 @@ Frames EncoreAnimation(int k) {
 }
 
 void WriteShowAnimations(const std::filesystem::path& folder) {
-    WriteAnimation(folder / "Ani2.DAT", OpeningAnimation());
-    WriteAnimation(folder / "Ani3.DAT", DrumRollAnimation());
+    WriteAnimation(folder / GalleryAnimationFile(2).toStdString(), OpeningAnimation());
+    WriteAnimation(folder / GalleryAnimationFile(3).toStdString(), DrumRollAnimation());
     for (int k = 1; k <= 3; ++k) {
-        WriteAnimation(folder / ("Ani" + std::to_string(k + 3) + ".DAT"), EndingAnimation(k));
-        WriteAnimation(folder / ("Ani" + std::to_string(k + 6) + ".DAT"), EncoreAnimation(k));
+        WriteAnimation(folder / GalleryAnimationFile(k + 3).toStdString(), EndingAnimation(k));
+        WriteAnimation(folder / GalleryAnimationFile(k + 6).toStdString(), EncoreAnimation(k));
     }
 }
 
@@ -634,7 +651,7 @@ const Tone kBrass{.waveform = Waveform::Saw,
                   .lowpass = 2400,
                   .envelope = {.attack = 0.03, .decay = 0.15, .sustain = 0.7, .release = 0.25}};
 
-// "Ani1.wav": the opening fanfare.
+// GallerySoundFile(1).toStdString(): the opening fanfare.
 Samples Fanfare() {
     Mix mix(kSoundRate, 2.4);
     PlayNotes(mix, {{0, 0.5, 67}, {0.5, 0.5, 67}, {1, 0.5, 67}, {1.5, 2.5, 72}}, 0.3, kBrass);
@@ -642,7 +659,7 @@ Samples Fanfare() {
     return FinishedPcm16(mix, 0.7);
 }
 
-// "Ani2.WAV": a rising run into the drum roll.
+// GallerySoundFile(2).toStdString(): a rising run into the drum roll.
 Samples BuildUp() {
     Mix mix(kSoundRate, 1.5);
     std::vector<tools::synth::Note> run;
@@ -652,8 +669,8 @@ Samples BuildUp() {
     return FinishedPcm16(mix, 0.6);
 }
 
-// "Ani3.WAV": one second of snare strokes written into a looped mix, so that the roll
-// played over and over has no seam.
+// GallerySoundFile(3).toStdString(): one second of snare strokes written into a looped mix, so that
+// the roll played over and over has no seam.
 Samples DrumRoll() {
     Mix mix(kSoundRate, 1.0, true);
     for (int k = 0; k < 25; ++k) {
@@ -668,7 +685,7 @@ Samples DrumRoll() {
     return FinishedPcm16(mix, 0.6);
 }
 
-// "Ani4.WAV": the hit as a drum stops: a cymbal crash and a low thump.
+// GallerySoundFile(4).toStdString(): the hit as a drum stops: a cymbal crash and a low thump.
 Samples StopHit() {
     Mix mix(kSoundRate, 0.9);
     mix.Add({.waveform = Waveform::Noise,
@@ -720,13 +737,13 @@ Samples Encore(int k) {
 }
 
 void WriteShowSounds(const std::filesystem::path& folder) {
-    WriteSound(folder / "Ani1.wav", Fanfare());
-    WriteSound(folder / "Ani2.WAV", BuildUp());
-    WriteSound(folder / "Ani3.WAV", DrumRoll());
-    WriteSound(folder / "Ani4.WAV", StopHit());
+    WriteSound(folder / GallerySoundFile(1).toStdString(), Fanfare());
+    WriteSound(folder / GallerySoundFile(2).toStdString(), BuildUp());
+    WriteSound(folder / GallerySoundFile(3).toStdString(), DrumRoll());
+    WriteSound(folder / GallerySoundFile(4).toStdString(), StopHit());
     for (int k = 1; k <= 3; ++k) {
-        WriteSound(folder / ("Ani" + std::to_string(k + 4) + ".WAV"), Ending(k));
-        WriteSound(folder / ("Ani" + std::to_string(k + 7) + ".WAV"), Encore(k));
+        WriteSound(folder / GallerySoundFile(k + 4).toStdString(), Ending(k));
+        WriteSound(folder / GallerySoundFile(k + 7).toStdString(), Encore(k));
     }
 }
 
@@ -752,7 +769,7 @@ void WriteViewerPictures(const std::filesystem::path& folder) {
         WritePicture(folder / ("CG" + number + "B.GIF"), Sketch(e, QSize(480, 393)));
         lists << QStringLiteral("CG%1A.JPG,CG%1B.GIF").arg(e);
     }
-    WriteText(folder / "Picture.dat", lists);
+    WriteText(folder / kGalleryViewerList, lists);
 }
 
 void WriteEntries(const std::filesystem::path& folder) {
@@ -762,7 +779,6 @@ void WriteEntries(const std::filesystem::path& folder) {
                        "コメント3 (*まで)")};
     for (int e = 1; e <= kEntryCount; ++e) {
         const Entry& entry = kEntries[e - 1];
-        const std::string number = std::to_string(e);
         typeA << QStringLiteral("// No.%1 %2").arg(e).arg(QString::fromUtf8(entry.title));
         typeA << QStringLiteral("%1,%2,%3")
                      .arg(entry.scores[0])
@@ -771,11 +787,12 @@ void WriteEntries(const std::filesystem::path& folder) {
         const char* ends[] = {"$", "#", "*"};
         for (int judge = 0; judge < 3; ++judge)
             typeA << Lines(entry.comments[judge]) << QString::fromLatin1(ends[judge]);
-        WriteText(folder / ("C" + number + ".DAT"), Lines(entry.description));
-        WritePicture(folder / ("P" + number + ".DAT"), Illustration(e, kPictureArea.size()));
-        WritePicture(folder / ("T" + number + ".DAT"), TitlePlate(e));
+        WriteText(folder / GalleryCommentFile(e).toStdString(), Lines(entry.description));
+        WritePicture(folder / GalleryPictureFile(e).toStdString(),
+                     Illustration(e, kPictureArea.size()));
+        WritePicture(folder / GalleryPlateFile(e).toStdString(), TitlePlate(e));
     }
-    WriteText(folder / "TYPEA.DAT", typeA);
+    WriteText(folder / kGalleryTypeFile, typeA);
 }
 
 }  // namespace
@@ -783,21 +800,21 @@ void WriteEntries(const std::filesystem::path& folder) {
 void WriteGallery(const std::filesystem::path& folder) {
     WriteEntries(folder);
     WriteViewerPictures(folder);
-    WritePicture(folder / "Base.DAT", Background());
-    WritePicture(folder / "Kao.Dat", FaceSheet());
-    WritePicture(folder / "1to10.DAT", DrumStrip());
-    WritePicture(folder / "Futa.DAT", DrumCover());
-    WritePicture(folder / "EX.DAT", CommentCover());
-    WritePicture(folder / "BTSTART.DAT", StartFace(false));
-    WritePicture(folder / "BTVIEW.DAT", ViewFace(false));
-    WriteAnimation(folder / "Ani1.DAT", WaitingAnimation());
+    WritePicture(folder / kGalleryBackground, Background());
+    WritePicture(folder / kGalleryFaceSheet, FaceSheet());
+    WritePicture(folder / kGalleryDrumStrip, DrumStrip());
+    WritePicture(folder / kGalleryDrumCover, DrumCover());
+    WritePicture(folder / kGalleryCommentCover, CommentCover());
+    WritePicture(folder / kGalleryStartFace, StartFace(false));
+    WritePicture(folder / kGalleryViewFace, ViewFace(false));
+    WriteAnimation(folder / GalleryAnimationFile(1).toStdString(), WaitingAnimation());
     // Step durations (ms) for high counts 1, 2, 3: each covers its animation with room.
-    WriteText(folder / "AniInf.dat",
+    WriteText(folder / kGalleryStepsFile,
               {QStringLiteral("2600,2600,2600"), QStringLiteral("1600,1600,1600"),
                QStringLiteral("2200,2200,2200"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("1500,1500,1500"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("3000,3400,3800"), QStringLiteral("3000,3400,3800")});
-    WriteSound(folder / "ABGM.WAV", GalleryMusic());
+    WriteSound(folder / kGalleryMusic, GalleryMusic());
     WriteShowAnimations(folder);
     WriteShowSounds(folder);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "button_faces.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "item_icons.h"
@@ -20,10 +21,17 @@ namespace {
 
 using miramu::kExitButtonAt;
 using miramu::kExitFace;
+using miramu::kMenuBackground;
 using miramu::kMenuCaptionArea;
+using miramu::kMenuCaptionStrip;
+using miramu::kMenuClick;
+using miramu::kMenuFolder;
+using miramu::kMenuMusic;
 using miramu::kMenuPreviewAt;
 using miramu::kPageSize;
+using miramu::MenuButtonFile;
 using miramu::MenuItemButtonAt;
+using miramu::NumberedPictureFile;
 
 // Where the launcher puts things on the menu page.
 constexpr QSize kItemFaceSize(120, 50);
@@ -183,17 +191,16 @@ QImage CaptionStrip() {
 }  // namespace
 
 void WriteMenu(const std::filesystem::path& data) {
-    const std::filesystem::path folder = data / "MENU";
-    WritePicture(folder / "BASE.DAT", Background());
-    WritePicture(folder / "0.DAT", DefaultPreview());
+    const std::filesystem::path folder = data / kMenuFolder;
+    WritePicture(folder / kMenuBackground, Background());
+    WritePicture(folder / NumberedPictureFile(0).toStdString(), DefaultPreview());
     for (const MenuItem& item : kItems) {
-        const std::string number = std::to_string(item.number);
-        WritePicture(folder / ("Bt" + number + ".DAT"), ItemFace(item, false));
-        WritePicture(folder / (number + ".DAT"), ItemPreview(item));
+        WritePicture(folder / MenuButtonFile(item.number).toStdString(), ItemFace(item, false));
+        WritePicture(folder / NumberedPictureFile(item.number).toStdString(), ItemPreview(item));
     }
-    WritePicture(folder / "Moji.DAT", CaptionStrip());
-    WriteSound(folder / "MBGM.WAV", MenuLoop());
-    WriteSound(folder / "MCLICK.WAV", MenuClick());
+    WritePicture(folder / kMenuCaptionStrip, CaptionStrip());
+    WriteSound(folder / kMenuMusic, MenuLoop());
+    WriteSound(folder / kMenuClick, MenuClick());
 }
 
 }  // namespace tools::launcher_data

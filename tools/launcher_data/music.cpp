@@ -16,6 +16,7 @@
 #include "button_faces.h"
 #include "common/gif_writer.h"
 #include "common/synth.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "item_icons.h"
@@ -27,10 +28,22 @@ namespace {
 
 using miramu::kExitFace;
 using miramu::kMenuFace;
+using miramu::kMusicCaptionFrames;
+using miramu::kMusicColon;
+using miramu::kMusicDigitSheet;
+using miramu::kMusicDurationsFile;
 using miramu::kMusicExitArea;
 using miramu::kMusicMenuArea;
+using miramu::kMusicPageBackground;
+using miramu::kMusicSound;
 using miramu::kMusicStopAt;
+using miramu::kMusicTypeFile;
+using miramu::kMusicViewBackground;
 using miramu::kPageSize;
+using miramu::MusicAnimationFile;
+using miramu::MusicButtonFile;
+using miramu::MusicThumbnailFile;
+using miramu::MusicViewFile;
 
 using tools::synth::Mix;
 using tools::synth::Note;
@@ -295,7 +308,6 @@ struct Pose {
 };
 
 struct Animation {
-    const char* file;
     QColor top, bottom;  // the sky behind the character
     const char* caption;
     Pose (*pose)(double phase);  // phase 0 ... 1 over the loop
@@ -331,12 +343,12 @@ Pose Stargazing(double p) {
 }
 
 const Animation kAnimations[] = {
-    {"ANI1.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", Waving, "♪"},
-    {"ANI2.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", Nodding, "♪"},
-    {"ANI3.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", Sleeping, "Z"},
-    {"ANI4.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", Hopping, "♫"},
-    {"ANI5.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", Stretching, "♫"},
-    {"ANI6.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", Stargazing, "☆"},
+    {QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", Waving, "♪"},
+    {QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", Nodding, "♪"},
+    {QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", Sleeping, "Z"},
+    {QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", Hopping, "♫"},
+    {QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", Stretching, "♫"},
+    {QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", Stargazing, "☆"},
 };
 
 void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
@@ -478,44 +490,46 @@ Samples Track() {
 }  // namespace
 
 void WriteMusicPlayer(const std::filesystem::path& folder) {
-    WriteText(folder / "TYPED.DAT",
+    WriteText(folder / kMusicTypeFile,
               {QStringLiteral("// 音楽プレーヤー: 再生位置 (ミリ秒),プレビュー番号 (* はなし)"),
                QStringLiteral("0,*"), QStringLiteral("15000,1"), QStringLiteral("35000,*"),
                QStringLiteral("45000,2"), QStringLiteral("65000,*"),
                QStringLiteral("// 曲の終わり"), QStringLiteral("80000,*")});
     WriteText(
-        folder / "DAni.dat",
+        folder / kMusicDurationsFile,
         {QStringLiteral("// キャラクターのアニメーション: 一つ目の時間,二つ目の時間 (ミリ秒)"),
          QStringLiteral("// 朝と昼 (6時〜14時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夕方 (15時〜18時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夜 (19時〜5時)"), QStringLiteral("8000,3000")});
-    WriteSound(folder / "D.WAV", Track());
+    WriteSound(folder / kMusicSound, Track());
 
-    WritePicture(folder / "D0.DAT", PageBackground());
-    WritePicture(folder / "D1.DAT", ViewBackground());
-    WritePicture(folder / "D2.DAT", CaptionFrame(true));
-    WritePicture(folder / "D3.DAT", CaptionFrame(false));
-    WritePicture(folder / "DTIME.DAT", DigitSheet());
-    WritePicture(folder / "DTIMEBUF.DAT", Colon());
-    WritePicture(folder / "P0.DAT", DefaultThumbnail());
-    WritePicture(folder / "P1.DAT", Thumbnail(Scene(Scene::Moonlit, kThumbnailArea.size()),
-                                              QStringLiteral("月夜の街")));
-    WritePicture(folder / "V1.DAT", Scene(Scene::Moonlit, QSize(520, 360)));
-    WritePicture(folder / "P2.DAT", Thumbnail(Scene(Scene::Seaside, kThumbnailArea.size()),
-                                              QStringLiteral("夕暮れの海")));
+    WritePicture(folder / kMusicPageBackground, PageBackground());
+    WritePicture(folder / kMusicViewBackground, ViewBackground());
+    WritePicture(folder / kMusicCaptionFrames[0], CaptionFrame(true));
+    WritePicture(folder / kMusicCaptionFrames[1], CaptionFrame(false));
+    WritePicture(folder / kMusicDigitSheet, DigitSheet());
+    WritePicture(folder / kMusicColon, Colon());
+    WritePicture(folder / MusicThumbnailFile(0).toStdString(), DefaultThumbnail());
+    WritePicture(
+        folder / MusicThumbnailFile(1).toStdString(),
+        Thumbnail(Scene(Scene::Moonlit, kThumbnailArea.size()), QStringLiteral("月夜の街")));
+    WritePicture(folder / MusicViewFile(1).toStdString(), Scene(Scene::Moonlit, QSize(520, 360)));
+    WritePicture(
+        folder / MusicThumbnailFile(2).toStdString(),
+        Thumbnail(Scene(Scene::Seaside, kThumbnailArea.size()), QStringLiteral("夕暮れの海")));
     // Larger than the page: the view is centred and the page cuts its edges.
-    WritePicture(folder / "V2.DAT", Scene(Scene::Seaside, QSize(700, 500)));
+    WritePicture(folder / MusicViewFile(2).toStdString(), Scene(Scene::Seaside, QSize(700, 500)));
 
-    WritePicture(folder / "Bt1.dat", PlayerFace(PlayIcon::Pause, false));
-    WritePicture(folder / "Bt2.dat", PlayerFace(PlayIcon::Play, false));
-    WritePicture(folder / "Bt3.dat", PlayerFace(PlayIcon::Pause, true));
-    WritePicture(folder / "Bt4.dat", PlayerFace(PlayIcon::Play, true));
-    WritePicture(folder / "Bt5.DAT", PlayerFace(PlayIcon::Stop, false));
-    WritePicture(folder / "Bt6.DAT", SliderThumb());
-    WritePicture(folder / "Bt7.dat", ButtonFace(kMenuFace, false));
-    WritePicture(folder / "Bt8.dat", ButtonFace(kExitFace, false));
-    for (const Animation& animation : kAnimations)
-        WriteAnimation(folder / animation.file, animation);
+    WritePicture(folder / MusicButtonFile(1).toStdString(), PlayerFace(PlayIcon::Pause, false));
+    WritePicture(folder / MusicButtonFile(2).toStdString(), PlayerFace(PlayIcon::Play, false));
+    WritePicture(folder / MusicButtonFile(3).toStdString(), PlayerFace(PlayIcon::Pause, true));
+    WritePicture(folder / MusicButtonFile(4).toStdString(), PlayerFace(PlayIcon::Play, true));
+    WritePicture(folder / MusicButtonFile(5).toStdString(), PlayerFace(PlayIcon::Stop, false));
+    WritePicture(folder / MusicButtonFile(6).toStdString(), SliderThumb());
+    WritePicture(folder / MusicButtonFile(7).toStdString(), ButtonFace(kMenuFace, false));
+    WritePicture(folder / MusicButtonFile(8).toStdString(), ButtonFace(kExitFace, false));
+    for (int k = 1; k <= std::ssize(kAnimations); ++k)
+        WriteAnimation(folder / MusicAnimationFile(k).toStdString(), kAnimations[k - 1]);
 }
 
 }  // namespace tools::launcher_data

@@ -10,6 +10,7 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
@@ -23,6 +24,9 @@ using miramu::kExitFace;
 using miramu::kMenuButtonAt;
 using miramu::kMenuFace;
 using miramu::kPageSize;
+using miramu::kShowSound;
+using miramu::kShowTypeFile;
+using miramu::NumberedPictureFile;
 
 using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
@@ -156,7 +160,7 @@ std::vector<std::int16_t> ShowMusic() {
 
 void WriteShow(const std::filesystem::path& folder) {
     WriteText(
-        folder / "TYPEC.DAT",
+        folder / kShowTypeFile,
         {
             QStringLiteral("// 見本のスライドショー: 時刻(ミリ秒),絵の番号,重ね絵"),
             QStringLiteral("// 重ね絵: * (なし) または ファイル,点滅間隔(ミリ秒),左,上,幅,高さ"),
@@ -172,12 +176,12 @@ void WriteShow(const std::filesystem::path& folder) {
             QStringLiteral("30000,1,*"),
         });
     const QImage second = FirstStar();
-    WritePicture(folder / "1.DAT", Dusk());
-    WritePicture(folder / "2.DAT", second);
-    WritePicture(folder / "3.DAT", Moonrise());
-    WritePicture(folder / "4.DAT", Dawn());
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), Dusk());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), second);
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), Moonrise());
+    WritePicture(folder / NumberedPictureFile(4).toStdString(), Dawn());
     WritePicture(folder / "STAR.DAT", StarOverlay(second));
-    WriteSound(folder / "C.WAV", ShowMusic());
+    WriteSound(folder / kShowSound, ShowMusic());
 }
 
 }  // namespace tools::launcher_data

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/data_files.h"
 #include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
@@ -16,7 +17,13 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::kLogoPicture;
+using miramu::kLogoSound;
 using miramu::kPageSize;
+using miramu::kTitleFolder;
+using miramu::kTitleMusic;
+using miramu::kTitleTimelineFile;
+using miramu::NumberedPictureFile;
 
 const QColor kDeepSky(0x06, 0x08, 0x1E);
 const QColor kHorizon(0x2C, 0x24, 0x5C);
@@ -144,23 +151,24 @@ QImage LogoPicture() {
 }  // namespace
 
 void WriteTitle(const std::filesystem::path& data) {
-    const std::filesystem::path folder = data / "TITLE";
+    const std::filesystem::path folder = data / kTitleFolder;
     // The title music lasts 15.5 s; each picture shows from its time on. The last line only
     // closes the third picture's window: its own picture is never shown.
-    WriteText(folder / "TITLE.DAT", {
-                                        QStringLiteral("// タイトルの進行: 時刻(ミリ秒),絵の番号"),
-                                        QStringLiteral("0,1"),
-                                        QStringLiteral("4000,2"),
-                                        QStringLiteral("8000,3"),
-                                        QStringLiteral("// 最後の行は3枚目の区間を閉じるだけです"),
-                                        QStringLiteral("15500,3"),
-                                    });
-    WritePicture(folder / "1.DAT", FirstPicture());
-    WritePicture(folder / "2.DAT", SecondPicture());
-    WritePicture(folder / "3.DAT", ThirdPicture());
-    WritePicture(folder / "LOGO.DAT", LogoPicture());
-    WriteSound(folder / "TITLE.WAV", TitleMusic());
-    WriteSound(folder / "TITLE2.WAV", LogoChime());
+    WriteText(folder / kTitleTimelineFile,
+              {
+                  QStringLiteral("// タイトルの進行: 時刻(ミリ秒),絵の番号"),
+                  QStringLiteral("0,1"),
+                  QStringLiteral("4000,2"),
+                  QStringLiteral("8000,3"),
+                  QStringLiteral("// 最後の行は3枚目の区間を閉じるだけです"),
+                  QStringLiteral("15500,3"),
+              });
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), FirstPicture());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), SecondPicture());
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), ThirdPicture());
+    WritePicture(folder / kLogoPicture, LogoPicture());
+    WriteSound(folder / kTitleMusic, TitleMusic());
+    WriteSound(folder / kLogoSound, LogoChime());
 }
 
 }  // namespace tools::launcher_data

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/global.h"
@@ -56,7 +57,7 @@ void BookScreen::ReadBook(int item) {
     books_[item] = std::make_unique<Book>();
     Book& book = *books_[item];
     book.folder = DataFolder() + QString::number(item) + '/';
-    book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
+    book.fileName = book.folder + kBookTypeFile;
     book.pages = ReadBookPages(book.fileName);
 }
 
@@ -108,7 +109,7 @@ void BookScreen::NextPage() {
 
 void BookScreen::ShowBookPage(int page) {
     const int count = PageCount();
-    BookPanel()->SetGifFileName(book_->folder + QString::number(page) + QStringLiteral(".DAT"));
+    BookPanel()->SetGifFileName(book_->folder + NumberedPictureFile(page));
     BCount->setText(CounterText(page, count));
     const bool first = page == 1;
     BBt1->setEnabled(!first);

@@ -7,6 +7,7 @@
 
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/animation_pace.h"
 #include "form/content_button.h"
 #include "form/form_timers.h"
@@ -35,13 +36,14 @@ FinaleScreen::FinaleScreen(TForm1& form) : Screen(form) {
     form_.SetScreenAction(kScreenFinaleBack, [this] { BackToGallery(); });
     form_.SetTimerSlot(kShuffleTimer, [this] { T8Timer(); });
     form_.SetTimerSlot(kConfettiTimer, [this] { T7Timer(); });
-    const auto route = [this](CompletionRow row, const char* name, std::function<void()> action) {
+    const auto route = [this](CompletionRow row, const QString& name,
+                              std::function<void()> action) {
         form_.Router.Set(row, {[this, name] { return GallerySound(name); }, std::move(action)});
     };
-    route(CompletionRow::FinaleSound1, "CP1.WAV", [this] { StartShuffle(); });
-    route(CompletionRow::FinaleSound2, "CP2.WAV", [this] { RollReel(); });
-    route(CompletionRow::FinaleSound3, "CP3.WAV", [this] { StartCelebration(); });
-    route(CompletionRow::FinaleSound4, "CP4.WAV", [this] { form_.ReplayFromStart(); });
+    route(CompletionRow::FinaleSound1, FinaleSoundFile(1), [this] { StartShuffle(); });
+    route(CompletionRow::FinaleSound2, FinaleSoundFile(2), [this] { RollReel(); });
+    route(CompletionRow::FinaleSound3, FinaleSoundFile(3), [this] { StartCelebration(); });
+    route(CompletionRow::FinaleSound4, FinaleSoundFile(4), [this] { form_.ReplayFromStart(); });
 }
 
 void FinaleScreen::CreatePage() {
@@ -91,12 +93,12 @@ void FinaleScreen::CreateConfetti() {
         particle = RandomParticle(kPageSize.width(), kPageSize.height());
 }
 
-QString FinaleScreen::GallerySound(const char* name) const {
+QString FinaleScreen::GallerySound(const QString& name) const {
     const QString& folder = form_.Gallery.folder;
-    return folder.isEmpty() ? QString() : folder + QString::fromLatin1(name);
+    return folder.isEmpty() ? QString() : folder + name;
 }
 
-void FinaleScreen::PlayChainSound(const char* name) {
+void FinaleScreen::PlayChainSound(const QString& name) {
     try {
         form_.PlayFile(GallerySound(name));
     } catch (...) {
@@ -117,8 +119,7 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
 // the gallery opens; they come from the same gallery folder and shared faces, so the page
 // looks the same, and the gallery stays free of the finale's controls.
 void FinaleScreen::PrepareFromGallery() {
-    form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder +
-                                                     QStringLiteral("CPBase.Dat"));
+    form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder + kFinaleBackground);
     ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[kPreviousFace]);
     ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[kNextInactiveFace]);
     ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
@@ -136,11 +137,11 @@ void FinaleScreen::OpenFinale() {
     black.fill(Qt::black);
     form_.ImgBuf->Picture().SetBitmap(black);
     ILLCPView->Picture().SetBitmap(black);
-    PlayChainSound("CP1.WAV");
+    PlayChainSound(FinaleSoundFile(1));
 }
 
 void FinaleScreen::StartShuffle() {
-    PlayChainSound("CP2.WAV");
+    PlayChainSound(FinaleSoundFile(2));
     ILLCPView->show();
     form_.T[kShuffleTimer]->start(kShuffleIntervalMs);
 }
@@ -181,11 +182,11 @@ void FinaleScreen::RollReel() {
     ILLCPRect->repaint();
 
     form_.T[kConfettiTimer]->start(kConfettiIntervalMs);
-    PlayChainSound("CP3.WAV");
+    PlayChainSound(FinaleSoundFile(3));
 }
 
 void FinaleScreen::StartCelebration() {
-    PlayChainSound("CP4.WAV");
+    PlayChainSound(FinaleSoundFile(4));
     SetButtonsEnabled(true);
 }
 
@@ -210,7 +211,7 @@ void FinaleScreen::BackToGallery() {
     form_.ShowPage(TForm1::kPageGallery);
     form_.T[kConfettiTimer]->stop();
     if (form_.Gallery.showEntry) form_.Gallery.showEntry(form_.Gallery.current);
-    form_.PlayFile(form_.Gallery.folder + QStringLiteral("ABGM.WAV"));
+    form_.PlayFile(form_.Gallery.folder + kGalleryMusic);
 }
 
 }  // namespace miramu

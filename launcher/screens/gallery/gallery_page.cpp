@@ -7,6 +7,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/content_button.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
@@ -110,7 +111,7 @@ void GalleryPage::SetFace(TTechPanel* button, int face) {
 }
 
 void GalleryPage::ShowAnimation(int n) {
-    form_.ILLAnime->SetFileName(form_.Gallery.folder + QStringLiteral("Ani%1.DAT").arg(n));
+    form_.ILLAnime->SetFileName(form_.Gallery.folder + GalleryAnimationFile(n));
     form_.ILLAnime->SetAnimate(true);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/bench_trace.h"
 #include "form/content_button.h"
 #include "form/form_timers.h"
@@ -79,10 +80,10 @@ void MenuScreen::ShowMenu() {
 }
 
 void MenuScreen::ReadMenuFiles() {
-    menuFolder_ = DataFolder() + QStringLiteral("MENU/");
-    musicPath_ = menuFolder_ + QStringLiteral("MBGM.WAV");
-    clickPath_ = menuFolder_ + QStringLiteral("MCLICK.WAV");
-    defaultPreview_ = LoadBitmapFile(menuFolder_ + QStringLiteral("0.DAT"), BitmapKind::Gif);
+    menuFolder_ = DataFolder() + kMenuFolder + '/';
+    musicPath_ = menuFolder_ + kMenuMusic;
+    clickPath_ = menuFolder_ + kMenuClick;
+    defaultPreview_ = LoadBitmapFile(menuFolder_ + NumberedPictureFile(0), BitmapKind::Gif);
     for (int n = 1; n <= kItemCount; ++n) {
         TTechPanel* button = MenuButtons[n];
         if (form_.ItemType[n] == kTypeNone) {
@@ -90,15 +91,13 @@ void MenuScreen::ReadMenuFiles() {
             button->hide();
             continue;
         }
-        LoadPicture(menuFolder_ + QStringLiteral("Bt%1.DAT").arg(n), button->Picture(),
-                    PictureKind::Gif);
+        LoadPicture(menuFolder_ + MenuButtonFile(n), button->Picture(), PictureKind::Gif);
         button->show();
-        previews_[n] =
-            LoadBitmapFile(menuFolder_ + QStringLiteral("%1.DAT").arg(n), BitmapKind::Gif);
+        previews_[n] = LoadBitmapFile(menuFolder_ + NumberedPictureFile(n), BitmapKind::Gif);
     }
-    captionStrip_ = LoadBitmapFile(menuFolder_ + QStringLiteral("Moji.DAT"), BitmapKind::Gif);
+    captionStrip_ = LoadBitmapFile(menuFolder_ + kMenuCaptionStrip, BitmapKind::Gif);
     MExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
-    form_.Pages[TForm1::kPageMenu]->SetGifFileName(menuFolder_ + QStringLiteral("BASE.DAT"));
+    form_.Pages[TForm1::kPageMenu]->SetGifFileName(menuFolder_ + kMenuBackground);
     form_.ItemLoaded[0] = true;
 }
 

@@ -9,6 +9,7 @@
 #include "controls/gif_animation.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "data/timeline.h"
 #include "form/animation_pace.h"
 #include "form/bench_trace.h"
@@ -131,24 +132,23 @@ void MusicScreen::ReadMusicFolder(int item) {
     form_.ItemLoaded[item] = true;
     folder_ = DataFolder() + QString::number(item) + '/';
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
-        animationPaths_[k] = FolderFile(QStringLiteral("ANI%1.DAT").arg(k));
-    musicPath_ = FolderFile(QStringLiteral("D.WAV"));
-    timeline_ = ReadMusicTimeline(FolderFile(QStringLiteral("TYPED.DAT")));
+        animationPaths_[k] = FolderFile(MusicAnimationFile(k));
+    musicPath_ = FolderFile(kMusicSound);
+    timeline_ = ReadMusicTimeline(FolderFile(kMusicTypeFile));
     for (int k = 1; k <= 4; ++k) {
-        playPauseFaces_[k] =
-            LoadBitmapFile(FolderFile(QStringLiteral("Bt%1.dat").arg(k)), BitmapKind::Gif);
+        playPauseFaces_[k] = LoadBitmapFile(FolderFile(MusicButtonFile(k)), BitmapKind::Gif);
     }
-    const QImage sheet = LoadBitmapFile(FolderFile(QStringLiteral("DTIME.DAT")), BitmapKind::Gif);
+    const QImage sheet = LoadBitmapFile(FolderFile(kMusicDigitSheet), BitmapKind::Gif);
     for (int d = 0; d < 10; ++d)
         digits_[d] = sheet.copy(QRect(QPoint(0, kDigitSize.height() * d), kDigitSize));
-    colon_ = LoadBitmapFile(FolderFile(QStringLiteral("DTIMEBUF.DAT")), BitmapKind::Gif);
-    pageBackground_ = LoadBitmapFile(FolderFile(QStringLiteral("D0.DAT")), BitmapKind::Gif);
-    viewBackground_ = LoadBitmapFile(FolderFile(QStringLiteral("D1.DAT")), BitmapKind::Gif);
-    captionFrames_[0] = LoadBitmapFile(FolderFile(QStringLiteral("D2.DAT")), BitmapKind::Gif);
-    captionFrames_[1] = LoadBitmapFile(FolderFile(QStringLiteral("D3.DAT")), BitmapKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt5.DAT")), DBtStop->Picture(), PictureKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt6.DAT")), DBtBar->Picture(), PictureKind::Gif);
-    durations_ = ReadAnimationDurations(FolderFile(QStringLiteral("DAni.dat")));
+    colon_ = LoadBitmapFile(FolderFile(kMusicColon), BitmapKind::Gif);
+    pageBackground_ = LoadBitmapFile(FolderFile(kMusicPageBackground), BitmapKind::Gif);
+    viewBackground_ = LoadBitmapFile(FolderFile(kMusicViewBackground), BitmapKind::Gif);
+    captionFrames_[0] = LoadBitmapFile(FolderFile(kMusicCaptionFrames[0]), BitmapKind::Gif);
+    captionFrames_[1] = LoadBitmapFile(FolderFile(kMusicCaptionFrames[1]), BitmapKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(5)), DBtStop->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(6)), DBtBar->Picture(), PictureKind::Gif);
+    durations_ = ReadAnimationDurations(FolderFile(kMusicDurationsFile));
 }
 
 void MusicScreen::OpenPlayer() {
@@ -165,8 +165,8 @@ void MusicScreen::OpenPlayer() {
     DGifAni2->SetFileName(pair && pair->Alternates() ? animationPaths_[schedule_ + kScheduleCount]
                                                      : QString());
     ShowAnimation(false);
-    LoadPicture(FolderFile(QStringLiteral("Bt7.dat")), DBtMenu->Picture(), PictureKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt8.dat")), DBtExit->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(7)), DBtMenu->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(8)), DBtExit->Picture(), PictureKind::Gif);
     DrawDefaultThumbnail();
     DrawClock();
     form_.ShowPage(TForm1::kPageMusic);
@@ -212,7 +212,7 @@ void MusicScreen::DrawClock() {
 }
 
 void MusicScreen::DrawDefaultThumbnail() {
-    const QImage thumbnail = LoadBitmapFile(FolderFile(QStringLiteral("P0.DAT")), BitmapKind::Gif);
+    const QImage thumbnail = LoadBitmapFile(FolderFile(MusicThumbnailFile(0)), BitmapKind::Gif);
     DrawOnPage([&](QPainter& painter) {
         painter.drawImage(kThumbnailArea.topLeft(), thumbnail,
                           QRect(QPoint(0, 0), kThumbnailArea.size()));
@@ -230,10 +230,8 @@ void MusicScreen::ShowDefaultPicture() {
 // The thumbnail offered, and the full view it opens: the view centred on the full-page
 // background and clipped by it.
 void MusicScreen::ShowPreview(int picture) {
-    LoadPicture(FolderFile(QStringLiteral("P%1.DAT").arg(picture)), DPrevRect->Picture(),
-                PictureKind::Gif);
-    const QImage view =
-        LoadBitmapFile(FolderFile(QStringLiteral("V%1.DAT").arg(picture)), BitmapKind::Gif);
+    LoadPicture(FolderFile(MusicThumbnailFile(picture)), DPrevRect->Picture(), PictureKind::Gif);
+    const QImage view = LoadBitmapFile(FolderFile(MusicViewFile(picture)), BitmapKind::Gif);
     PictureHolder& full = P6a->Picture();
     full.SetBitmap(viewBackground_);
     if (!full.Image().isNull()) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "data/timeline.h"
 #include "form/animation_pace.h"
 #include "form/bench_trace.h"
@@ -47,7 +48,7 @@ TTechPanel* ShowScreen::ShowPanel() const {
 }
 
 QString ShowScreen::PicturePath(int number) const {
-    return show_->folder + QString::number(number) + QStringLiteral(".DAT");
+    return show_->folder + NumberedPictureFile(number);
 }
 
 void ShowScreen::ReadShow(int item) {
@@ -55,8 +56,8 @@ void ShowScreen::ReadShow(int item) {
     shows_[item] = std::make_unique<Show>();
     Show& show = *shows_[item];
     show.folder = DataFolder() + QString::number(item) + '/';
-    show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
-    show.sound = show.folder + QStringLiteral("C.WAV");
+    show.fileName = show.folder + kShowTypeFile;
+    show.sound = show.folder + kShowSound;
     ReadShowLines(show.fileName, show.folder, show.lines);
 }
 

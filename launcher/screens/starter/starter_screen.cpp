@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/data_files.h"
 #include "form/global.h"
 #include "form/main_form.h"
 #include "platform/data_path.h"
@@ -41,7 +42,7 @@ void StarterScreen::ReadItem(int item) {
     targetPath_.clear();
     const QString itemFolder = QStringLiteral("%1/").arg(item);
     const StarterTarget target =
-        ReadStarterTarget(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT"), mode_);
+        ReadStarterTarget(DataFolder() + itemFolder + kStarterTypeFile, mode_);
     // A file without a data line keeps the mode and leaves the target empty: the choice
     // then does nothing.
     mode_ = target.mode;
