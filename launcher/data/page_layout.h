@@ -82,6 +82,19 @@ inline constexpr QRect kMusicMenuArea{456, 384, 67, 32};
 inline constexpr QRect kMusicExitArea{526, 384, 67, 32};
 inline constexpr QRect kMusicPlayPauseArea{67, 384, 42, 32};
 inline constexpr QPoint kMusicStopAt{20, 384};
+// The music player's preview thumbnail, its caption, the clock's digits (each
+// kMusicDigitSize, the colon between the second and the third) and the animation box.
+inline constexpr QRect kMusicThumbnailArea(141, 76, 134, 165);
+inline constexpr QRect kMusicCaptionArea(164, 243, 88, 24);
+inline constexpr QSize kMusicDigitSize(19, 33);
+inline constexpr QRect kMusicColonArea(339, 100, 7, 33);
+inline constexpr QRect kMusicAnimationArea(414, 8, 183, 369);
+// The position slider: a kMusicSliderThumb square thumb that travels kMusicSliderTravel
+// pixels to the right from (kMusicSliderLeft, kMusicSliderTop).
+inline constexpr int kMusicSliderLeft = 118;
+inline constexpr int kMusicSliderTop = 391;
+inline constexpr int kMusicSliderThumb = 19;
+inline constexpr int kMusicSliderTravel = 325;
 
 // The smallest button face a person can click; a shared face below it in either direction
 // is replaced by a drawn one.

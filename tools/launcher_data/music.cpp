@@ -28,15 +28,25 @@ namespace {
 
 using miramu::kExitFace;
 using miramu::kMenuFace;
+using miramu::kMusicAnimationArea;
+using miramu::kMusicCaptionArea;
 using miramu::kMusicCaptionFrames;
 using miramu::kMusicColon;
+using miramu::kMusicColonArea;
 using miramu::kMusicDigitSheet;
+using miramu::kMusicDigitSize;
 using miramu::kMusicDurationsFile;
 using miramu::kMusicExitArea;
 using miramu::kMusicMenuArea;
 using miramu::kMusicPageBackground;
+using miramu::kMusicPlayPauseArea;
+using miramu::kMusicSliderLeft;
+using miramu::kMusicSliderThumb;
+using miramu::kMusicSliderTop;
+using miramu::kMusicSliderTravel;
 using miramu::kMusicSound;
 using miramu::kMusicStopAt;
+using miramu::kMusicThumbnailArea;
 using miramu::kMusicTypeFile;
 using miramu::kMusicViewBackground;
 using miramu::kPageSize;
@@ -50,18 +60,8 @@ using tools::synth::Note;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-// Where the launcher puts things on the player's page.
-constexpr QRect kThumbnailArea(141, 76, 134, 165);
+// The clock's black window, around the launcher's digits.
 constexpr QRect kClockArea(292, 94, 102, 45);
-constexpr QRect kCaptionArea(164, 243, 88, 24);
-constexpr QRect kAnimationArea(414, 8, 183, 369);
-constexpr QSize kDigitSize(19, 33);
-constexpr QSize kColonSize(7, 33);
-constexpr QSize kPlayFaceSize(42, 32);
-constexpr int kSliderLeft = 118;
-constexpr int kSliderTravel = 325;
-constexpr int kThumbSize = 19;
-constexpr int kSliderTop = 391;
 
 const QColor kAccent(0x6C, 0xB4, 0xF0);
 const QColor kDigitInk(0x7C, 0xF0, 0xFF);
@@ -83,12 +83,13 @@ QImage PageCanvas() {
 enum class PlayIcon { Pause, Play, Stop };
 
 QImage PlayerFace(PlayIcon icon, bool pressed) {
-    QImage image = BlankPicture(kPlayFaceSize, kPageColour);
+    QImage image = BlankPicture(kMusicPlayPauseArea.size(), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);
     const int darker = pressed ? 140 : 100;
-    const QRectF body(1.5, 1.5, kPlayFaceSize.width() - 3.0, kPlayFaceSize.height() - 3.0);
+    const QRectF body(1.5, 1.5, kMusicPlayPauseArea.size().width() - 3.0,
+                      kMusicPlayPauseArea.size().height() - 3.0);
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0.0, kAccent.lighter(120).darker(darker));
     fill.setColorAt(1.0, kAccent.darker(220).darker(darker));
@@ -117,7 +118,7 @@ QImage PlayerFace(PlayIcon icon, bool pressed) {
 }
 
 QImage SliderThumb() {
-    QImage image = BlankPicture(QSize(kThumbSize, kThumbSize), kPageColour);
+    QImage image = BlankPicture(QSize(kMusicSliderThumb, kMusicSliderThumb), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient knob(QPointF(7, 6), 11);
@@ -125,7 +126,7 @@ QImage SliderThumb() {
     knob.setColorAt(1.0, kAccent.darker(150));
     painter.setBrush(knob);
     painter.setPen(QPen(kAccent.lighter(150), 1));
-    painter.drawEllipse(QRectF(1, 1, kThumbSize - 2, kThumbSize - 2));
+    painter.drawEllipse(QRectF(1, 1, kMusicSliderThumb - 2, kMusicSliderThumb - 2));
     return image;
 }
 
@@ -137,7 +138,7 @@ QImage PageBackground() {
     painter.setRenderHint(QPainter::Antialiasing);
     DrawGlowingText(painter, QRect(20, 14, 380, 40), QStringLiteral("ミュージック・プレーヤー"),
                     CaptionFont(26), Qt::white, kAccent);
-    DrawFrame(painter, QRectF(kThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
+    DrawFrame(painter, QRectF(kMusicThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
               kAccent);
     DrawFrame(painter, QRectF(kClockArea.adjusted(-6, -6, 6, 6)), QColor(0x10, 0x14, 0x34),
               kAccent);
@@ -150,17 +151,17 @@ QImage PageBackground() {
                                     "絵をクリックすると大きく見られます。"));
 
     DrawFrame(painter, QRectF(12, 376, 576, 42), kPageColour, kAccent.darker(150));
-    const double groove = kSliderTop + kThumbSize / 2.0;
+    const double groove = kMusicSliderTop + kMusicSliderThumb / 2.0;
     painter.setPen(QPen(QColor(0x30, 0x3C, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(kSliderLeft + 4, groove),
-                     QPointF(kSliderLeft + kSliderTravel - 4, groove));
+    painter.drawLine(QPointF(kMusicSliderLeft + 4, groove),
+                     QPointF(kMusicSliderLeft + kMusicSliderTravel - 4, groove));
     painter.setPen(QPen(kAccent.darker(130), 1));
-    painter.drawLine(QPointF(kSliderLeft + 4, groove),
-                     QPointF(kSliderLeft + kSliderTravel - 4, groove));
+    painter.drawLine(QPointF(kMusicSliderLeft + 4, groove),
+                     QPointF(kMusicSliderLeft + kMusicSliderTravel - 4, groove));
     painter.drawImage(kMusicStopAt, PlayerFace(PlayIcon::Stop, true));
     painter.drawImage(kMusicMenuArea.topLeft(), ButtonFace(kMenuFace, true));
     painter.drawImage(kMusicExitArea.topLeft(), ButtonFace(kExitFace, true));
-    painter.fillRect(kAnimationArea, Qt::black);
+    painter.fillRect(kMusicAnimationArea, Qt::black);
     return image;
 }
 
@@ -176,7 +177,8 @@ QImage ViewBackground() {
 
 // Seven-segment digits, lit on black like the clock's panel.
 QImage DigitSheet() {
-    QImage image = BlankPicture(QSize(kDigitSize.width(), kDigitSize.height() * 10), Qt::black);
+    QImage image =
+        BlankPicture(QSize(kMusicDigitSize.width(), kMusicDigitSize.height() * 10), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Segments a ... g of each digit, as bits.
@@ -190,14 +192,14 @@ QImage DigitSheet() {
             const bool lit = (kSegments[d] >> s) & 1;
             painter.setPen(
                 QPen(lit ? kDigitInk : QColor(0x0C, 0x20, 0x26), 3, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(lines[s].translated(0, kDigitSize.height() * d));
+            painter.drawLine(lines[s].translated(0, kMusicDigitSize.height() * d));
         }
     }
     return image;
 }
 
 QImage Colon() {
-    QImage image = BlankPicture(kColonSize, Qt::black);
+    QImage image = BlankPicture(kMusicColonArea.size(), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -208,7 +210,7 @@ QImage Colon() {
 }
 
 QImage CaptionFrame(bool lit) {
-    QImage image = BlankPicture(kCaptionArea.size(), kPageColour);
+    QImage image = BlankPicture(kMusicCaptionArea.size(), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = lit ? QColor(0xFF, 0xE0, 0x60) : QColor(0x90, 0x80, 0x40);
@@ -286,7 +288,7 @@ QImage Thumbnail(const QImage& picture, const QString& caption) {
 }
 
 QImage DefaultThumbnail() {
-    QImage image = BlankPicture(kThumbnailArea.size(), Qt::black);
+    QImage image = BlankPicture(kMusicThumbnailArea.size(), Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), QColor(0x10, 0x18, 0x40), QColor(0x08, 0x0A, 0x20), 25, 3);
     DrawItemIcon(painter, ItemIcon::Music, QRectF(27, 30, 80, 80), Qt::white, kAccent);
@@ -361,7 +363,7 @@ void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
 QImage AnimationFrame(const Animation& animation, int frame) {
     const double phase = static_cast<double>(frame) / kFrames;
     const Pose pose = animation.pose(phase);
-    QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+    QImage image = BlankPicture(kMusicAnimationArea.size(), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, image.height());
@@ -512,11 +514,11 @@ void WriteMusicPlayer(const std::filesystem::path& folder) {
     WritePicture(folder / MusicThumbnailFile(0).toStdString(), DefaultThumbnail());
     WritePicture(
         folder / MusicThumbnailFile(1).toStdString(),
-        Thumbnail(Scene(Scene::Moonlit, kThumbnailArea.size()), QStringLiteral("月夜の街")));
+        Thumbnail(Scene(Scene::Moonlit, kMusicThumbnailArea.size()), QStringLiteral("月夜の街")));
     WritePicture(folder / MusicViewFile(1).toStdString(), Scene(Scene::Moonlit, QSize(520, 360)));
     WritePicture(
         folder / MusicThumbnailFile(2).toStdString(),
-        Thumbnail(Scene(Scene::Seaside, kThumbnailArea.size()), QStringLiteral("夕暮れの海")));
+        Thumbnail(Scene(Scene::Seaside, kMusicThumbnailArea.size()), QStringLiteral("夕暮れの海")));
     // Larger than the page: the view is centred and the page cuts its edges.
     WritePicture(folder / MusicViewFile(2).toStdString(), Scene(Scene::Seaside, QSize(700, 500)));
 

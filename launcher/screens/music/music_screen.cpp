@@ -28,16 +28,7 @@ constexpr int kCaptionIntervalMs = 400;
 
 constexpr int kTypeMusic = 4;
 
-constexpr QSize kDigitSize(19, 33);
 constexpr QPoint kDigitAt[] = {{298, 100}, {320, 100}, {346, 100}, {369, 100}};
-constexpr QRect kColonArea(339, 100, 7, 33);
-constexpr QRect kThumbnailArea(141, 76, 134, 165);
-constexpr QRect kCaptionArea(164, 243, 88, 24);
-
-constexpr int kSliderLeft = 118;
-constexpr int kSliderTop = 391;
-constexpr int kSliderSize = 19;
-constexpr int kSliderTravel = 325;
 
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -91,26 +82,28 @@ void MusicScreen::CreateControls() {
     DBtExit->SetTag(kScreenQuit);
     DBtExit->OnMouseUp = button;
 
-    DBtStop = CreatePanel(page, QStringLiteral("DBtStop"), {kMusicStopAt, QSize(42, 32)});
+    DBtStop =
+        CreatePanel(page, QStringLiteral("DBtStop"), {kMusicStopAt, kMusicPlayPauseArea.size()});
     DBtStop->SetAutoSize(true);
     DBtStop->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtStopMouseUp(args); };
     DBtPPOn = CreatePanel(page, QStringLiteral("DBtPPOn"), kMusicPlayPauseArea);
     DBtPPOn->SetDoVisibleChange(false);
-    DBtPPOff = CreatePanel(DBtPPOn, QStringLiteral("DBtPPOff"), {0, 0, 42, 32});
+    DBtPPOff = CreatePanel(DBtPPOn, QStringLiteral("DBtPPOff"),
+                           {QPoint(0, 0), kMusicPlayPauseArea.size()});
     DBtPPOff->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtPPOffMouseUp(args); };
 
     DBtBar = new TJ_SlidPanel(page);
     DBtBar->setObjectName(QStringLiteral("DBtBar"));
-    DBtBar->setGeometry(kSliderLeft, kSliderTop, kSliderSize, kSliderSize);
+    DBtBar->setGeometry(kMusicSliderLeft, kMusicSliderTop, kMusicSliderThumb, kMusicSliderThumb);
     DBtBar->OnMouseDown = [this](PlainPanel*, const MouseArgs& args) { DBtBarMouseDown(args); };
     DBtBar->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtBarMouseUp(args); };
 
-    DPrevRect = CreatePanel(page, QStringLiteral("DPrevRect"), kThumbnailArea);
+    DPrevRect = CreatePanel(page, QStringLiteral("DPrevRect"), kMusicThumbnailArea);
     DPrevRect->setCursor(Qt::PointingHandCursor);
     DPrevRect->hide();
     DPrevRect->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DPrevRectMouseUp(args); };
 
-    TechPanel2 = CreatePanel(page, QStringLiteral("TechPanel2"), {414, 8, 183, 369});
+    TechPanel2 = CreatePanel(page, QStringLiteral("TechPanel2"), kMusicAnimationArea);
     TechPanel2->SetColor(Qt::black);
     DGifAni = new TGifAnimation(TechPanel2);
     DGifAni->setObjectName(QStringLiteral("DGifAni"));
@@ -140,7 +133,7 @@ void MusicScreen::ReadMusicFolder(int item) {
     }
     const QImage sheet = LoadBitmapFile(FolderFile(kMusicDigitSheet), BitmapKind::Gif);
     for (int d = 0; d < 10; ++d)
-        digits_[d] = sheet.copy(QRect(QPoint(0, kDigitSize.height() * d), kDigitSize));
+        digits_[d] = sheet.copy(QRect(QPoint(0, kMusicDigitSize.height() * d), kMusicDigitSize));
     colon_ = LoadBitmapFile(FolderFile(kMusicColon), BitmapKind::Gif);
     pageBackground_ = LoadBitmapFile(FolderFile(kMusicPageBackground), BitmapKind::Gif);
     viewBackground_ = LoadBitmapFile(FolderFile(kMusicViewBackground), BitmapKind::Gif);
@@ -178,8 +171,8 @@ void MusicScreen::OpenPlayer() {
     player.Close();
     player.SetFileName(musicPath_);
     player.Open();  // a missing track ends the opening here: no timers run
-    DBtBar->move(kSliderLeft, kSliderTop);
-    DBtBar->SetMoveSpace(kSliderTravel);
+    DBtBar->move(kMusicSliderLeft, kMusicSliderTop);
+    DBtBar->SetMoveSpace(kMusicSliderTravel);
     DBtBar->SetOrigin();
     DBtBar->SetMin(0);
     DBtBar->SetMax(ClampToInt(player.Length()));
@@ -214,8 +207,8 @@ void MusicScreen::DrawClock() {
 void MusicScreen::DrawDefaultThumbnail() {
     const QImage thumbnail = LoadBitmapFile(FolderFile(MusicThumbnailFile(0)), BitmapKind::Gif);
     DrawOnPage([&](QPainter& painter) {
-        painter.drawImage(kThumbnailArea.topLeft(), thumbnail,
-                          QRect(QPoint(0, 0), kThumbnailArea.size()));
+        painter.drawImage(kMusicThumbnailArea.topLeft(), thumbnail,
+                          QRect(QPoint(0, 0), kMusicThumbnailArea.size()));
     });
 }
 
@@ -309,10 +302,11 @@ void MusicScreen::T10Timer() {
 void MusicScreen::T11Timer() {
     colonToggle_ = 1 - colonToggle_;
     if (colonToggle_ == 1) {
-        DrawOnPage([&](QPainter& painter) { painter.drawImage(kColonArea.topLeft(), colon_); });
+        DrawOnPage(
+            [&](QPainter& painter) { painter.drawImage(kMusicColonArea.topLeft(), colon_); });
     } else {
         DrawClock();
-        DrawOnPage([&](QPainter& painter) { painter.fillRect(kColonArea, Qt::black); });
+        DrawOnPage([&](QPainter& painter) { painter.fillRect(kMusicColonArea, Qt::black); });
     }
     Page()->repaint();
 }
@@ -321,7 +315,8 @@ void MusicScreen::T12Timer() {
     const QImage& frame = captionFrames_[captionToggle_ == 0 ? 1 : 0];
     captionToggle_ = 1 - captionToggle_;
     DrawOnPage([&](QPainter& painter) {
-        painter.drawImage(kCaptionArea.topLeft(), frame, QRect(QPoint(0, 0), kCaptionArea.size()));
+        painter.drawImage(kMusicCaptionArea.topLeft(), frame,
+                          QRect(QPoint(0, 0), kMusicCaptionArea.size()));
     });
     Page()->repaint();
 }
