@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "data/book_reader.h"
+#include "data/data_files.h"
 #include "data/data_folders.h"
 #include "data/gallery_reader.h"
 #include "data/item_types.h"
@@ -34,11 +35,10 @@ namespace {
 
 using Kind = DataProblem::Kind;
 
-constexpr int kCaptionWindowWidth = 493;  // the menu's caption window
-constexpr int kGalleryAnimations = 9;     // "Ani1.DAT" ... "Ani9.DAT"
-constexpr int kGallerySounds = 10;        // "Ani1.WAV" ... "Ani10.WAV"
-constexpr int kFinaleSounds = 4;          // "CP1.WAV" ... "CP4.WAV"
-constexpr int kGalleryStepLines = 8;      // "AniInf.dat"
+constexpr int kGalleryAnimations = 9;  // "Ani1.DAT" ... "Ani9.DAT"
+constexpr int kGallerySounds = 10;     // "Ani1.WAV" ... "Ani10.WAV"
+constexpr int kFinaleSounds = 4;       // "CP1.WAV" ... "CP4.WAV"
+constexpr int kGalleryStepLines = 8;   // "AniInf.dat"
 
 QString SizeText(QSize size) {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -348,46 +348,46 @@ void DataChecker::CheckViewerPicture(const QString& path, const QString& listFil
 
 void DataChecker::CheckTop() {
     for (int k = 1; k <= 6; ++k)
-        CheckSharedFace(folder_ + QStringLiteral("%1.DAT").arg(k));
-    CheckMedia(folder_ + QStringLiteral("CLICK.WAV"), Media::Sound);
+        CheckSharedFace(folder_ + ButtonFaceFile(k));
+    CheckMedia(folder_ + kClickSound, Media::Sound);
 }
 
 void DataChecker::CheckTitle() {
-    const QString folder = folder_ + QStringLiteral("TITLE/");
-    const QString path = folder + QStringLiteral("TITLE.DAT");
+    const QString folder = folder_ + kTitleFolder + '/';
+    const QString path = folder + kTitleTimelineFile;
     if (const std::optional<TextFile> file = ReadText(path)) {
         Timeline timeline;
         Guard(path, [&] { timeline = ReadTimeline(*file, TimelinePictures::Number); });
         // The last line's picture is never shown.
         for (int line = 0; line + 1 < timeline.Count(); ++line)
-            CheckPageSize(folder + QStringLiteral("%1.DAT").arg(timeline.pictures[line]));
+            CheckPageSize(folder + NumberedPictureFile(timeline.pictures[line]));
     }
-    CheckPageSize(folder + QStringLiteral("LOGO.DAT"));
-    CheckMedia(folder + QStringLiteral("TITLE.WAV"), Media::Sound);
-    CheckMedia(folder + QStringLiteral("TITLE2.WAV"), Media::Sound);
+    CheckPageSize(folder + kLogoPicture);
+    CheckMedia(folder + kTitleMusic, Media::Sound);
+    CheckMedia(folder + kLogoSound, Media::Sound);
 }
 
 void DataChecker::CheckMenu(const ItemTypes& types) {
-    const QString folder = folder_ + QStringLiteral("MENU/");
-    CheckMedia(folder + QStringLiteral("MBGM.WAV"), Media::Sound);
-    CheckMedia(folder + QStringLiteral("MCLICK.WAV"), Media::Sound);
-    CheckPageSize(folder + QStringLiteral("BASE.DAT"));
-    CheckPicture(folder + QStringLiteral("0.DAT"));
+    const QString folder = folder_ + kMenuFolder + '/';
+    CheckMedia(folder + kMenuMusic, Media::Sound);
+    CheckMedia(folder + kMenuClick, Media::Sound);
+    CheckPageSize(folder + kMenuBackground);
+    CheckPicture(folder + NumberedPictureFile(0));
     for (int n = 1; n <= kItemCount; ++n) {
         if (types[n] == kTypeNone) continue;
-        CheckPicture(folder + QStringLiteral("Bt%1.DAT").arg(n));
-        CheckPicture(folder + QStringLiteral("%1.DAT").arg(n));
+        CheckPicture(folder + MenuButtonFile(n));
+        CheckPicture(folder + NumberedPictureFile(n));
     }
-    const QString captionPath = folder + QStringLiteral("Moji.DAT");
+    const QString captionPath = folder + kMenuCaptionStrip;
     const QImage caption = CheckPicture(captionPath);
     if (caption.isNull()) return;
     const int width = caption.width();
-    if (width < kCaptionWindowWidth ||
-        caption.copy(width - kCaptionWindowWidth, 0, kCaptionWindowWidth, caption.height()) !=
-            caption.copy(0, 0, kCaptionWindowWidth, caption.height())) {
+    const int window = kMenuCaptionArea.width();
+    if (width < window || caption.copy(width - window, 0, window, caption.height()) !=
+                              caption.copy(0, 0, window, caption.height())) {
         Report(Kind::Warning, captionPath, 0,
                QStringLiteral("caption strip's last %1 pixels do not repeat its beginning")
-                   .arg(kCaptionWindowWidth));
+                   .arg(window));
     }
 }
 
@@ -400,8 +400,7 @@ void DataChecker::CheckItems(const ItemTypes& types) {
         const QString folder = folder_ + QStringLiteral("%1/").arg(item);
         const bool single = type == kTypeGallery || type == kTypeMusic;
         if (single && first[type] != 0) {
-            const QString marker =
-                folder + QStringLiteral("TYPE%1.DAT").arg(QChar(kLetters[type - 1]));
+            const QString marker = folder + ContentTypeFile(type);
             Report(Kind::Error, ResolveDataPath(marker), 0,
                    QStringLiteral("a second type %1 item (item %2 is one already)")
                        .arg(QChar(kLetters[type - 1]))
@@ -430,7 +429,7 @@ void DataChecker::CheckItems(const ItemTypes& types) {
 
 // Returns the entries the gallery would hold.
 int DataChecker::CheckGalleryEntries(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEA.DAT");
+    const QString path = folder + kGalleryTypeFile;
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return 0;
     GalleryEntries entries;
@@ -447,7 +446,7 @@ int DataChecker::CheckGalleryEntries(const QString& folder) {
 void DataChecker::CheckGallery(const QString& folder) {
     const int entries = CheckGalleryEntries(folder);
 
-    const QString stepsPath = folder + QStringLiteral("AniInf.dat");
+    const QString stepsPath = folder + kGalleryStepsFile;
     if (const std::optional<TextFile> steps = ReadText(stepsPath)) {
         const int lines = static_cast<int>(steps->Lines().size());
         if (lines < kGalleryStepLines) {
@@ -458,7 +457,7 @@ void DataChecker::CheckGallery(const QString& folder) {
         }
     }
 
-    const QString listPath = folder + QStringLiteral("Picture.dat");
+    const QString listPath = folder + kGalleryViewerList;
     if (const std::optional<TextFile> list = ReadText(listPath)) {
         const int lines = static_cast<int>(list->Lines().size());
         if (lines != entries) {
@@ -472,7 +471,7 @@ void DataChecker::CheckGallery(const QString& folder) {
         }
     }
 
-    const QString chosenPath = folder + QStringLiteral("CP.DAT");
+    const QString chosenPath = folder + kFinaleChoiceFile;
     if (const std::optional<TextFile> chosenFile = ReadText(chosenPath)) {
         // Mended: an empty file read past its lines, and a number that was not whole gave a
         // second error with an entry number never read.
@@ -491,13 +490,13 @@ void DataChecker::CheckGallery(const QString& folder) {
     }
 
     for (int e = 1; e <= entries; ++e) {
-        ReadText(folder + QStringLiteral("C%1.DAT").arg(e));
-        CheckPicture(folder + QStringLiteral("P%1.DAT").arg(e));
-        CheckPicture(folder + QStringLiteral("T%1.DAT").arg(e));
+        ReadText(folder + GalleryCommentFile(e));
+        CheckPicture(folder + GalleryPictureFile(e));
+        CheckPicture(folder + GalleryPlateFile(e));
     }
-    CheckPageSize(folder + QStringLiteral("Base.DAT"));
-    CheckPageSize(folder + QStringLiteral("CPBase.Dat"));
-    const QString facesPath = folder + QStringLiteral("Kao.Dat");
+    CheckPageSize(folder + kGalleryBackground);
+    CheckPageSize(folder + kFinaleBackground);
+    const QString facesPath = folder + kGalleryFaceSheet;
     const QImage faces = CheckPicture(facesPath);
     constexpr int kCell = kGalleryCell;
     if (!faces.isNull() && (faces.width() % kCell != 0 || faces.height() % kCell != 0)) {
@@ -506,7 +505,7 @@ void DataChecker::CheckGallery(const QString& folder) {
                    .arg(SizeText(faces.size()))
                    .arg(kCell));
     }
-    const QString drumPath = folder + QStringLiteral("1to10.DAT");
+    const QString drumPath = folder + kGalleryDrumStrip;
     const QImage drum = CheckPicture(drumPath);
     if (!drum.isNull() && drum.width() != kGalleryDrumCell) {
         Report(Kind::Warning, drumPath, 0,
@@ -514,27 +513,26 @@ void DataChecker::CheckGallery(const QString& folder) {
                    .arg(drum.width())
                    .arg(kGalleryDrumCell));
     }
-    for (const char* name : {"BTSTART.DAT", "BTVIEW.DAT", "EX.DAT", "Futa.DAT"})
-        CheckPicture(folder + QString::fromLatin1(name));
+    for (const char* name :
+         {kGalleryStartFace, kGalleryViewFace, kGalleryCommentCover, kGalleryDrumCover})
+        CheckPicture(folder + name);
     for (int n = 1; n <= kGalleryAnimations; ++n)
-        CheckPicture(folder + QStringLiteral("Ani%1.DAT").arg(n));
+        CheckPicture(folder + GalleryAnimationFile(n));
     CheckMedia(GalleryMusicPath(folder), Media::Sound);
-    // The first step's sound is spelt in lower case where the judging show plays it.
-    CheckMedia(folder + QStringLiteral("Ani1.wav"), Media::Sound);
-    for (int n = 2; n <= kGallerySounds; ++n)
-        CheckMedia(folder + QStringLiteral("Ani%1.WAV").arg(n), Media::Sound);
+    for (int n = 1; n <= kGallerySounds; ++n)
+        CheckMedia(folder + GallerySoundFile(n), Media::Sound);
     for (int n = 1; n <= kFinaleSounds; ++n)
-        CheckMedia(folder + QStringLiteral("CP%1.WAV").arg(n), Media::Sound);
+        CheckMedia(folder + FinaleSoundFile(n), Media::Sound);
 }
 
 void DataChecker::CheckBook(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEB.DAT");
+    const QString path = folder + kBookTypeFile;
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return;
     std::vector<BookPage> pages;
     Guard(path, [&] { pages = ReadBookPages(*file); });
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(p + 1));
+        CheckPageSize(folder + NumberedPictureFile(p + 1));
         const BookMedia media = ClassifyBookMedia(pages[p]);
         if (media.kind == BookMedia::Kind::Sound) {
             CheckMedia(folder + media.text, Media::Sound);
@@ -555,9 +553,8 @@ void DataChecker::CheckBook(const QString& folder) {
 }
 
 void DataChecker::CheckShow(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPEC.DAT");
-    const std::optional<std::int64_t> soundLength =
-        CheckMedia(folder + QStringLiteral("C.WAV"), Media::Sound);
+    const QString path = folder + kShowTypeFile;
+    const std::optional<std::int64_t> soundLength = CheckMedia(folder + kShowSound, Media::Sound);
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return;
     qint64 overlayPixels = 0;
@@ -571,7 +568,7 @@ void DataChecker::CheckShow(const QString& folder) {
                        .arg(show.time)
                        .arg(*soundLength));
         }
-        CheckPageSize(folder + QStringLiteral("%1.DAT").arg(show.picture));
+        CheckPageSize(folder + NumberedPictureFile(show.picture));
         if (!show.blinks) continue;
         CheckOverlay(show, path, overlayPixels);
         int interval = 0;
@@ -604,7 +601,7 @@ void DataChecker::CheckOverlay(const ShowLine& show, const QString& path, qint64
 }
 
 void DataChecker::CheckMusic(const QString& folder) {
-    const QString path = folder + QStringLiteral("TYPED.DAT");
+    const QString path = folder + kMusicTypeFile;
     if (const std::optional<TextFile> file = ReadText(path)) {
         Timeline timeline;
         if (Guard(path, [&] { timeline = ReadTimeline(*file, TimelinePictures::Preview); }))
@@ -612,11 +609,11 @@ void DataChecker::CheckMusic(const QString& folder) {
         for (int line = 1; line <= timeline.Count(); ++line) {
             const int picture = timeline.PictureAt(line);
             if (picture == 0) continue;
-            CheckPicture(folder + QStringLiteral("P%1.DAT").arg(picture));
-            CheckPicture(folder + QStringLiteral("V%1.DAT").arg(picture));
+            CheckPicture(folder + MusicThumbnailFile(picture));
+            CheckPicture(folder + MusicViewFile(picture));
         }
     }
-    const QString durationsPath = folder + QStringLiteral("DAni.dat");
+    const QString durationsPath = folder + kMusicDurationsFile;
     if (const std::optional<TextFile> durations = ReadText(durationsPath)) {
         const std::vector<TextLine> lines = durations->DataLines();
         if (lines.size() > kScheduleCount) {
@@ -626,13 +623,15 @@ void DataChecker::CheckMusic(const QString& folder) {
         if (Guard(durationsPath, [&] { ReadAnimationDurations(*durations); }))
             CheckAnimationPace(*durations);
     }
-    CheckMedia(folder + QStringLiteral("D.WAV"), Media::Sound);
+    CheckMedia(folder + kMusicSound, Media::Sound);
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
-        CheckPicture(folder + QStringLiteral("ANI%1.DAT").arg(k));
-    for (const char* name :
-         {"Bt1.dat", "Bt2.dat", "Bt3.dat", "Bt4.dat", "Bt6.DAT", "Bt7.dat", "Bt8.dat", "DTIME.DAT",
-          "DTIMEBUF.DAT", "D0.DAT", "D1.DAT", "D2.DAT", "D3.DAT", "P0.DAT"})
-        CheckPicture(folder + QString::fromLatin1(name));
+        CheckPicture(folder + MusicAnimationFile(k));
+    for (int k : {1, 2, 3, 4, 6, 7, 8})
+        CheckPicture(folder + MusicButtonFile(k));
+    for (const char* name : {kMusicDigitSheet, kMusicColon, kMusicPageBackground,
+                             kMusicViewBackground, kMusicCaptionFrames[0], kMusicCaptionFrames[1]})
+        CheckPicture(folder + name);
+    CheckPicture(folder + MusicThumbnailFile(0));
     CheckMusicStopFace(folder);
 }
 
@@ -678,7 +677,7 @@ void DataChecker::CheckBlinkPace(const QString& path, int line, int intervalMs) 
 
 // The stop button sizes itself to its face; the menu and exit buttons stay above it.
 void DataChecker::CheckMusicStopFace(const QString& folder) {
-    const QString path = folder + QStringLiteral("Bt5.DAT");
+    const QString path = folder + MusicButtonFile(5);
     const QImage face = CheckPicture(path);
     if (face.isNull()) return;
     if (!IsUsableButtonFace(face)) {
@@ -716,7 +715,7 @@ void DataChecker::CheckTimesInOrder(const Timeline& timeline, const std::vector<
 
 void DataChecker::CheckStarter(int item) {
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const QString path = folder_ + itemFolder + QStringLiteral("TYPEE.DAT");
+    const QString path = folder_ + itemFolder + kStarterTypeFile;
     const std::optional<TextFile> file = ReadText(path);
     if (!file) return;
     StarterTarget target;

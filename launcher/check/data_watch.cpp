@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "data/data_files.h"
 #include "data/item_types.h"
 #include "platform/data_path.h"
 #include "platform/error_boundary.h"
@@ -26,7 +27,7 @@ DataWatch::DataWatch(const QString& dataFolder, std::function<void()> takeIn)
 }
 
 QStringList DataWatch::ReadFolders(const QString& dataFolder) {
-    QStringList names{QStringLiteral("MENU"), QStringLiteral("TITLE")};
+    QStringList names{kMenuFolder, kTitleFolder};
     for (int item = 1; item <= kItemCount; ++item)
         names << QString::number(item);
     QStringList folders{QDir::cleanPath(dataFolder)};

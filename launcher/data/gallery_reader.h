@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/data_files.h"
 #include "data/data_folders.h"
 
 namespace miramu {
@@ -50,7 +51,7 @@ std::optional<int> ParseChosenEntry(const TextFile& file);
 // The gallery music in the folder, spelt the same wherever it is played, because the
 // completion router compares the player's file name as an exact string.
 inline QString GalleryMusicPath(const QString& folder) {
-    return folder + QStringLiteral("ABGM.WAV");
+    return folder + kGalleryMusic;
 }
 
 // How the viewer reads a listed name, from its upper-cased form: "J" JPEG, else "G" GIF;

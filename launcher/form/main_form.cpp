@@ -12,6 +12,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/form_timers.h"
 #include "form/global.h"
 #include "form/key_navigation.h"
@@ -31,8 +32,7 @@ constexpr int kWatchdogIntervalMs = 1000;
 // the button's caption stands in, also for a face too small to click.
 QImage StandInButtonFace(int face) {
     static const char* const kCaptions[] = {"", "終了", "メニュー", "前へ", "前へ", "次へ", "次へ"};
-    const bool inactive =
-        face == TForm1::kPreviousInactiveFace || face == TForm1::kNextInactiveFace;
+    const bool inactive = face == kPreviousInactiveFace || face == kNextInactiveFace;
     QImage image(64, 28, QImage::Format_RGB32);
     image.fill(QColor(0x30, 0x30, 0x48));
     QPainter painter(&image);
@@ -86,7 +86,7 @@ void TForm1::CreatePages() {
         Pages[k] = page;
     }
     ILLAnime = new TGifAnimation(Pages[kPageGallery]);
-    ILLAnime->setGeometry(338, 35, 164, 123);
+    ILLAnime->setGeometry(kGalleryAnimationArea);
 }
 
 void TForm1::CreateBufferPanel() {
@@ -169,7 +169,7 @@ void TForm1::PlayFile(const QString& fileName) {
     MP->SetFileName(fileName);
     // Mended: a music and an effects volume, a port addition. The clicks are the files the
     // buttons play on a press, "CLICK.WAV" and the menu's "MCLICK.WAV".
-    MP->SetGain(fileName.endsWith(QLatin1String("CLICK.WAV"), Qt::CaseInsensitive) ? effectsGain_
+    MP->SetGain(fileName.endsWith(QLatin1String(kClickSound), Qt::CaseInsensitive) ? effectsGain_
                                                                                    : musicGain_);
     MP->Open();
     MP->Play();
@@ -259,8 +259,7 @@ void TForm1::LoadButtonPictures() {
         // place, as for a missing face.
         ButtonPictures[k] = QImage();
         RunGuarded([&] {
-            ButtonPictures[k] = LoadBitmapFile(
-                DataFolder() + QString::number(k) + QStringLiteral(".DAT"), BitmapKind::Gif);
+            ButtonPictures[k] = LoadBitmapFile(DataFolder() + ButtonFaceFile(k), BitmapKind::Gif);
         });
         if (!IsUsableButtonFace(ButtonPictures[k])) ButtonPictures[k] = StandInButtonFace(k);
     }
@@ -278,7 +277,7 @@ void TForm1::FormShow() {
         page->hide();
     }
     LoadButtonPictures();
-    ClickSoundPath = DataFolder() + QStringLiteral("CLICK.WAV");
+    ClickSoundPath = DataFolder() + kClickSound;
     ItemType = DetectItemTypes(DataFolder());
     ShowScreen(kScreenTitle);
 }

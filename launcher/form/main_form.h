@@ -135,16 +135,8 @@ class TForm1 : public QWidget {
     // The keyboard's and the game pad's way through the pages.
     KeyNavigation* Keys;
 
-    // The faces every content screen shares, read at show time ("1.DAT" ... "6.DAT").
-    enum ButtonFace {
-        kExitFace = 1,
-        kMenuFace,
-        kPreviousFace,
-        kPreviousInactiveFace,
-        kNextFace,
-        kNextInactiveFace
-    };
-    // Indexed by ButtonFace; index 0 is unused.
+    // The faces every content screen shares, read at show time; indexed by ButtonFace,
+    // index 0 is unused.
     std::array<QImage, kNextInactiveFace + 1> ButtonPictures;
     ItemTypes ItemType{};
     // [0]: the menu folder has been read; [n]: item n's folder has been read.

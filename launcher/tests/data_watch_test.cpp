@@ -90,7 +90,7 @@ TEST_F(DataWatchTest, AFaceTooLargeToReadIsAnErrorBoxAndTheStandInTakesItsPlace)
     ASSERT_TRUE(reloaded.wait());
     ASSERT_EQ(errors_.messages.size(), 1);
     EXPECT_TRUE(errors_.messages[0].endsWith(Data("1.DAT")));
-    const QImage& face = form.ButtonPictures[TForm1::kExitFace];
+    const QImage& face = form.ButtonPictures[kExitFace];
     ASSERT_FALSE(face.isNull());
     EXPECT_NE(face.pixel(2, 2), QColor(Qt::darkGreen).rgb()) << "not the face read before";
 }

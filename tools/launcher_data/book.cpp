@@ -10,6 +10,8 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "platform/media_file_writer.h"
 #include "scenery.h"
@@ -17,6 +19,18 @@
 
 namespace tools::launcher_data {
 namespace {
+
+using miramu::kBookTypeFile;
+using miramu::kExitButtonAt;
+using miramu::kExitFace;
+using miramu::kMenuButtonAt;
+using miramu::kMenuFace;
+using miramu::kNextButtonAt;
+using miramu::kNextFace;
+using miramu::kPageSize;
+using miramu::kPreviousButtonAt;
+using miramu::kPreviousFace;
+using miramu::NumberedPictureFile;
 
 using miramu::MediaFileContent;
 using miramu::WriteMediaFile;
@@ -26,8 +40,6 @@ using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
 // The strip under the pictures that holds the buttons and the page counter.
 constexpr int kBarTop = 374;
 constexpr QRect kFilmArea(180, 70, 240, 180);
@@ -77,19 +89,19 @@ void DrawStar(QPainter& painter, QPointF centre, double radius, QColor colour) {
 // A page: the picture above, the button strip below with the pressed look of each button
 // at its place, and the story's line.
 QImage Page(unsigned seed, const QString& story, const QString& note) {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
+    QImage image = BlankPicture(kPageSize, kPageColour);
     QPainter painter(&image);
-    DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), kSkyTop, kSkyBottom, 120, seed);
-    DrawHills(painter, kWidth, kBarTop, QColor(0x0B, 0x0C, 0x1A));
+    DrawNightSky(painter, QRect(0, 0, kPageSize.width(), kBarTop), kSkyTop, kSkyBottom, 120, seed);
+    DrawHills(painter, kPageSize.width(), kBarTop, QColor(0x0B, 0x0C, 0x1A));
     DrawFrame(painter, QRectF(40, 282, 520, 78), QColor(0, 0, 0, 120), QColor(0x7A, 0x70, 0xD0));
     DrawGlowingText(painter, QRect(40, 286, 520, 44), story, CaptionFont(22), kInk, kGlow);
     painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xB8, 0xB4, 0xE0));
     painter.drawText(QRect(40, 328, 520, 26), Qt::AlignCenter, note);
-    painter.drawImage(259, 384, ButtonFace(3, true));
-    painter.drawImage(386, 383, ButtonFace(5, true));
-    painter.drawImage(455, 384, ButtonFace(2, true));
-    painter.drawImage(525, 384, ButtonFace(1, true));
+    painter.drawImage(kPreviousButtonAt, ButtonFace(kPreviousFace, true));
+    painter.drawImage(kNextButtonAt, ButtonFace(kNextFace, true));
+    painter.drawImage(kMenuButtonAt, ButtonFace(kMenuFace, true));
+    painter.drawImage(kExitButtonAt, ButtonFace(kExitFace, true));
     return image;
 }
 
@@ -227,7 +239,7 @@ void WriteFilm(const std::filesystem::path& path) {
 void WriteBook(const std::filesystem::path& folder) {
     // A name with an "L" in it loops; "*" silences everything. The text before the first
     // comma is a label for the author.
-    WriteText(folder / "TYPEB.DAT",
+    WriteText(folder / kBookTypeFile,
               {
                   QStringLiteral("// 見本の絵本: ラベル,音または動画"),
                   QStringLiteral("// 名前に L を含む音は繰り返し、* は音を止めます"),
@@ -238,11 +250,11 @@ void WriteBook(const std::filesystem::path& folder) {
                   QStringLiteral("動画,MOVIE.AVI,%1,%2,0,0").arg(kFilmArea.x()).arg(kFilmArea.y()),
                   QStringLiteral("おしまい,*"),
               });
-    WritePicture(folder / "1.DAT", CoverPage());
-    WritePicture(folder / "2.DAT", ForestPage());
-    WritePicture(folder / "3.DAT", LakePage());
-    WritePicture(folder / "4.DAT", FilmPage());
-    WritePicture(folder / "5.DAT", LastPage());
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), CoverPage());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), ForestPage());
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), LakePage());
+    WritePicture(folder / NumberedPictureFile(4).toStdString(), FilmPage());
+    WritePicture(folder / NumberedPictureFile(5).toStdString(), LastPage());
     WriteSound(folder / "CHIME.WAV", CoverChime());
     WriteSound(folder / "LOOP.WAV", LullabyLoop());
     WriteFilm(folder / "MOVIE.AVI");

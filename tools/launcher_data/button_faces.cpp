@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "data/data_files.h"
 #include "data_files.h"
 #include "scenery.h"
 
@@ -15,20 +16,17 @@ namespace {
 enum class Arrow { None, Left, Right };
 
 struct Face {
-    const char* file;
     int width;
     const char* caption;
     Arrow arrow;
     bool active;
 };
 
+// By ButtonFace, from kExitFace on.
 const Face kFaces[] = {
-    {"1.DAT", kWideFaceWidth, "終了", Arrow::None, true},
-    {"2.DAT", kWideFaceWidth, "メニュー", Arrow::None, true},
-    {"3.DAT", kArrowFaceWidth, "前へ", Arrow::Left, true},
-    {"4.DAT", kArrowFaceWidth, "前へ", Arrow::Left, false},
-    {"5.DAT", kArrowFaceWidth, "次へ", Arrow::Right, true},
-    {"6.DAT", kArrowFaceWidth, "次へ", Arrow::Right, false},
+    {kWideFaceWidth, "終了", Arrow::None, true},   {kWideFaceWidth, "メニュー", Arrow::None, true},
+    {kArrowFaceWidth, "前へ", Arrow::Left, true},  {kArrowFaceWidth, "前へ", Arrow::Left, false},
+    {kArrowFaceWidth, "次へ", Arrow::Right, true}, {kArrowFaceWidth, "次へ", Arrow::Right, false},
 };
 
 QImage DrawFace(const Face& face, bool pressed) {
@@ -76,12 +74,13 @@ QImage DrawFace(const Face& face, bool pressed) {
 }  // namespace
 
 void WriteButtonFaces(const std::filesystem::path& data) {
-    for (const Face& face : kFaces)
-        WritePicture(data / face.file, DrawFace(face, false));
+    for (int face = miramu::kExitFace; face <= miramu::kNextInactiveFace; ++face)
+        WritePicture(data / miramu::ButtonFaceFile(face).toStdString(),
+                     DrawFace(kFaces[face - 1], false));
 }
 
-QImage ButtonFace(int k, bool pressed) {
-    return DrawFace(kFaces[k - 1], pressed);
+QImage ButtonFace(miramu::ButtonFace face, bool pressed) {
+    return DrawFace(kFaces[face - 1], pressed);
 }
 
 }  // namespace tools::launcher_data

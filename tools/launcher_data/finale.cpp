@@ -7,12 +7,28 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
 #include "sounds.h"
 
 namespace tools::launcher_data {
 namespace {
+
+using miramu::FinaleSoundFile;
+using miramu::kExitButtonAt;
+using miramu::kExitFace;
+using miramu::kFinaleBackground;
+using miramu::kFinaleChoiceFile;
+using miramu::kFinaleCounterArea;
+using miramu::kFinalePictureArea;
+using miramu::kFinaleWindow;
+using miramu::kMenuButtonAt;
+using miramu::kMenuFace;
+using miramu::kPageSize;
+using miramu::kPreviousButtonAt;
+using miramu::kPreviousFace;
 
 using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
@@ -21,18 +37,14 @@ using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
-
-// Where the launcher puts the finale's window, its buttons and its counter.
-constexpr QRect kWindow(184, 96, 233, 250);
-constexpr QRect kCounter(318, 391, 65, 19);
-constexpr int kButtonRowTop = 377;
+// The buttons' row starts under the finale's picture; the buttons show their pressed looks.
+constexpr int kButtonRowTop = kFinalePictureArea.height();
 struct ButtonPlace {
-    int face;
+    miramu::ButtonFace face;
     QPoint at;
 };
-constexpr ButtonPlace kButtons[] = {{3, {259, 384}}, {2, {455, 384}}, {1, {525, 384}}};
+constexpr ButtonPlace kButtons[] = {
+    {kPreviousFace, kPreviousButtonAt}, {kMenuFace, kMenuButtonAt}, {kExitFace, kExitButtonAt}};
 
 const QColor kCurtain(0x7A, 0x14, 0x2C);
 const QColor kCurtainShade(0x4A, 0x08, 0x1A);
@@ -44,7 +56,7 @@ void DrawCurtains(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const bool left : {true, false}) {
         for (int fold = 0; fold < 4; ++fold) {
-            const double x = left ? fold * 30.0 : kWidth - (fold + 1) * 30.0;
+            const double x = left ? fold * 30.0 : kPageSize.width() - (fold + 1) * 30.0;
             QLinearGradient cloth(x, 0, x + 30, 0);
             cloth.setColorAt(0.0, kCurtainShade);
             cloth.setColorAt(0.5, kCurtain);
@@ -66,23 +78,25 @@ void DrawCurtains(QPainter& painter) {
 void DrawStage(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient light(kWindow.center(), 230);
+    QRadialGradient light(kFinaleWindow.center(), 230);
     light.setColorAt(0.0, QColor(0xFF, 0xF0, 0xC0, 110));
     light.setColorAt(1.0, QColor(0xFF, 0xF0, 0xC0, 0));
-    painter.fillRect(QRect(0, 0, kWidth, kButtonRowTop), light);
+    painter.fillRect(QRect(0, 0, kPageSize.width(), kButtonRowTop), light);
     painter.restore();
-    DrawFrame(painter, QRectF(kWindow).adjusted(-7, -7, 7, 7), QColor(0x20, 0x10, 0x08), kGold);
-    DrawFrame(painter, QRectF(kWindow).adjusted(-3, -3, 3, 3), Qt::black, kGold);
+    DrawFrame(painter, QRectF(kFinaleWindow).adjusted(-7, -7, 7, 7), QColor(0x20, 0x10, 0x08),
+              kGold);
+    DrawFrame(painter, QRectF(kFinaleWindow).adjusted(-3, -3, 3, 3), Qt::black, kGold);
 }
 
 void DrawButtonRow(QPainter& painter) {
-    painter.fillRect(QRect(0, kButtonRowTop, kWidth, kHeight - kButtonRowTop), kPageColour);
+    painter.fillRect(QRect(0, kButtonRowTop, kPageSize.width(), kPageSize.height() - kButtonRowTop),
+                     kPageColour);
     painter.setPen(kGold);
-    painter.drawLine(0, kButtonRowTop, kWidth, kButtonRowTop);
+    painter.drawLine(0, kButtonRowTop, kPageSize.width(), kButtonRowTop);
     // The buttons' pressed looks, which show while a button is held down.
     for (const ButtonPlace& button : kButtons)
         painter.drawImage(button.at, ButtonFace(button.face, true));
-    painter.fillRect(kCounter, Qt::black);
+    painter.fillRect(kFinaleCounterArea, Qt::black);
     painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xC8, 0xC4, 0xF0));
     painter.drawText(QRect(14, 384, 230, 32), Qt::AlignLeft | Qt::AlignVCenter,
@@ -90,14 +104,15 @@ void DrawButtonRow(QPainter& painter) {
 }
 
 QImage Background() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
+    QImage image = BlankPicture(kPageSize, Qt::black);
     QPainter painter(&image);
-    DrawNightSky(painter, QRect(0, 0, kWidth, kButtonRowTop), QColor(0x10, 0x06, 0x22),
+    DrawNightSky(painter, QRect(0, 0, kPageSize.width(), kButtonRowTop), QColor(0x10, 0x06, 0x22),
                  QColor(0x3A, 0x16, 0x40), 90, 23);
     DrawStage(painter);
     DrawCurtains(painter);
-    DrawGlowingText(painter, QRect(0, 14, kWidth, 60), QStringLiteral("グランプリ決定！"),
-                    CaptionFont(36), QColor(0xFF, 0xF6, 0xD8), QColor(0xFF, 0xA0, 0x30));
+    DrawGlowingText(painter, QRect(0, 14, kPageSize.width(), 60),
+                    QStringLiteral("グランプリ決定！"), CaptionFont(36), QColor(0xFF, 0xF6, 0xD8),
+                    QColor(0xFF, 0xA0, 0x30));
     DrawButtonRow(painter);
     return image;
 }
@@ -217,15 +232,15 @@ Samples Celebration() {
 }  // namespace
 
 void WriteFinale(const std::filesystem::path& galleryFolder) {
-    WritePicture(galleryFolder / "CPBase.Dat", Background());
+    WritePicture(galleryFolder / kFinaleBackground, Background());
     // The first entry wins: the reel rolls from the last entry across to the first.
     WriteText(
-        galleryFolder / "CP.DAT",
+        galleryFolder / kFinaleChoiceFile,
         {QStringLiteral("// 最後に選ばれる作品の番号（1 から作品数まで）"), QStringLiteral("1")});
-    WriteSound(galleryFolder / "CP1.WAV", Hush());
-    WriteSound(galleryFolder / "CP2.WAV", ShuffleRhythm());
-    WriteSound(galleryFolder / "CP3.WAV", Fanfare());
-    WriteSound(galleryFolder / "CP4.WAV", Celebration());
+    WriteSound(galleryFolder / FinaleSoundFile(1).toStdString(), Hush());
+    WriteSound(galleryFolder / FinaleSoundFile(2).toStdString(), ShuffleRhythm());
+    WriteSound(galleryFolder / FinaleSoundFile(3).toStdString(), Fanfare());
+    WriteSound(galleryFolder / FinaleSoundFile(4).toStdString(), Celebration());
 }
 
 }  // namespace tools::launcher_data

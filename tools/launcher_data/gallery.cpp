@@ -14,6 +14,8 @@
 #include "button_faces.h"
 #include "common/gif_writer.h"
 #include "common/synth.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
 #include "sounds.h"
@@ -21,30 +23,55 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::GalleryAnimationFile;
+using miramu::GalleryCommentFile;
+using miramu::GalleryDrumAt;
+using miramu::GalleryPictureFile;
+using miramu::GalleryPlateFile;
+using miramu::GallerySoundFile;
+using miramu::kExitButtonAt;
+using miramu::kExitFace;
+using miramu::kGalleryAnimationArea;
+using miramu::kGalleryBackground;
+using miramu::kGalleryCell;
+using miramu::kGalleryCommentBox;
+using miramu::kGalleryCommentCover;
+using miramu::kGalleryDrumCell;
+using miramu::kGalleryDrumCover;
+using miramu::kGalleryDrumStrip;
+using miramu::kGalleryFaceSheet;
+using miramu::kGalleryMusic;
+using miramu::kGalleryPictureAt;
+using miramu::kGalleryPlateAt;
+using miramu::kGalleryRows;
+using miramu::kGalleryStartAt;
+using miramu::kGalleryStartFace;
+using miramu::kGalleryStepsFile;
+using miramu::kGalleryTypeFile;
+using miramu::kGalleryViewAt;
+using miramu::kGalleryViewerList;
+using miramu::kGalleryViewFace;
+using miramu::kMenuButtonAt;
+using miramu::kMenuFace;
+using miramu::kNextButtonAt;
+using miramu::kNextFace;
+using miramu::kPageSize;
+using miramu::kPreviousButtonAt;
+using miramu::kPreviousFace;
+
 using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
 using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-constexpr int kPageWidth = 600;
-constexpr int kPageHeight = 420;
-
 // Where the launcher puts things on the gallery page.
 // Mended: the entry's picture stops above the view button, whose pressed face the background
 // holds at its place; 189 pixels high it covered that face, so the held button vanished.
-constexpr QRect kPictureArea(15, 64, 231, 164);
-constexpr QRect kPlateArea(15, 253, 231, 167);
-constexpr QRect kMemoArea(60, 325, 172, 92);
-constexpr QRect kAnimationArea(338, 35, 164, 123);
-constexpr QPoint kStartAt(322, 173);
-constexpr QPoint kViewAt(80, 228);
+constexpr QRect kPictureArea(kGalleryPictureAt, QSize(231, 164));
+constexpr QRect kPlateArea(kGalleryPlateAt, QSize(231, 167));
 constexpr QSize kStartSize(150, 24);
 constexpr QSize kViewSize(96, 22);
-constexpr int kRowTops[] = {202, 261, 320};
-constexpr int kFace = 56;
-constexpr int kDrum = 41;
-constexpr QSize kCommentBox(215, 56);
 
 const QColor kAccent(0xE8, 0x7C, 0xA8);
 const QColor kPanel(0x26, 0x2B, 0x52);
@@ -250,17 +277,17 @@ QImage FaceSheet() {
                            QColor(0x60, 0x60, 0x70)};
     const QColor back[] = {QColor(0x40, 0x58, 0xA0), QColor(0xA0, 0x48, 0x70),
                            QColor(0x48, 0x88, 0x60)};
-    QImage sheet = BlankPicture(QSize(4 * kFace, 3 * kFace), Qt::black);
+    QImage sheet = BlankPicture(QSize(4 * kGalleryCell, 3 * kGalleryCell), Qt::black);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             painter.save();
-            painter.translate(column * kFace, row * kFace);
+            painter.translate(column * kGalleryCell, row * kGalleryCell);
             QRadialGradient glow(28, 28, 40);
             glow.setColorAt(0, back[row].lighter(column >= 2 ? 150 : 110));
             glow.setColorAt(1, back[row].darker(column == 0 ? 200 : 140));
-            painter.fillRect(QRect(0, 0, kFace, kFace), glow);
+            painter.fillRect(QRect(0, 0, kGalleryCell, kGalleryCell), glow);
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(QColor(0xF8, 0xDC, 0xC0));
             painter.drawEllipse(QRectF(10, 10, 36, 40));
@@ -303,11 +330,11 @@ QImage FaceSheet() {
 
 // Eleven cells of 41 x 41 with the digits 0 ... 10, printed on a drum.
 QImage DrumStrip() {
-    QImage strip = BlankPicture(QSize(kDrum, 11 * kDrum), Qt::black);
+    QImage strip = BlankPicture(QSize(kGalleryDrumCell, 11 * kGalleryDrumCell), Qt::black);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int cell = 0; cell <= 10; ++cell) {
-        const QRect area(0, cell * kDrum, kDrum, kDrum);
+        const QRect area(0, cell * kGalleryDrumCell, kGalleryDrumCell, kGalleryDrumCell);
         QLinearGradient shade(area.topLeft(), area.bottomLeft());
         shade.setColorAt(0, QColor(0xB8, 0xB0, 0xA0));
         shade.setColorAt(0.5, QColor(0xFF, 0xFC, 0xF0));
@@ -321,9 +348,9 @@ QImage DrumStrip() {
 }
 
 QImage DrumCover() {
-    QImage image = BlankPicture(QSize(kDrum, kDrum), Qt::black);
+    QImage image = BlankPicture(QSize(kGalleryDrumCell, kGalleryDrumCell), Qt::black);
     QPainter painter(&image);
-    QLinearGradient shade(0, 0, 0, kDrum);
+    QLinearGradient shade(0, 0, 0, kGalleryDrumCell);
     shade.setColorAt(0, QColor(0x80, 0x10, 0x20));
     shade.setColorAt(0.5, QColor(0xD0, 0x30, 0x40));
     shade.setColorAt(1, QColor(0x80, 0x10, 0x20));
@@ -336,14 +363,14 @@ QImage DrumCover() {
 
 // A red curtain over the comment box.
 QImage CommentCover() {
-    QImage image = BlankPicture(kCommentBox, Qt::black);
+    QImage image = BlankPicture(kGalleryCommentBox, Qt::black);
     QPainter painter(&image);
-    for (int x = 0; x < kCommentBox.width(); ++x) {
+    for (int x = 0; x < kGalleryCommentBox.width(); ++x) {
         const double fold = 0.5 + 0.5 * std::sin(x * 0.35);
         painter.setPen(QColor(0x70 + static_cast<int>(fold * 0x50), 0x10, 0x20));
-        painter.drawLine(x, 0, x, kCommentBox.height());
+        painter.drawLine(x, 0, x, kGalleryCommentBox.height());
     }
-    painter.fillRect(QRect(0, 0, kCommentBox.width(), 6), QColor(0xD0, 0xA0, 0x30));
+    painter.fillRect(QRect(0, 0, kGalleryCommentBox.width(), 6), QColor(0xD0, 0xA0, 0x30));
     painter.setPen(QColor(0xFF, 0xE8, 0xA0));
     painter.setFont(CaptionFont(14));
     painter.drawText(image.rect().adjusted(0, 6, 0, 0), Qt::AlignCenter,
@@ -382,32 +409,33 @@ QImage ViewFace(bool pressed) {
 // The page: a header, the picture's frame, the animation box's stage, the judges' table,
 // and the pressed look of every button at its place.
 QImage Background() {
-    QImage image = BlankPicture(QSize(kPageWidth, kPageHeight), kPageColour);
+    QImage image = BlankPicture(kPageSize, kPageColour);
     QPainter painter(&image);
-    DrawNightSky(painter, QRect(0, 0, kPageWidth, 60), QColor(0x06, 0x08, 0x1E), kPageColour, 40,
-                 11);
+    DrawNightSky(painter, QRect(0, 0, kPageSize.width(), 60), QColor(0x06, 0x08, 0x1E), kPageColour,
+                 40, 11);
     DrawGlowingText(painter, QRect(12, 8, 250, 46), QStringLiteral("見本ギャラリー"),
                     CaptionFont(26), Qt::white, kAccent);
     DrawFrame(painter, QRectF(kPictureArea.adjusted(-5, -5, 5, 5)), Qt::black, kAccent);
-    DrawFrame(painter, QRectF(kAnimationArea.adjusted(-6, -6, 6, 6)), Qt::black,
+    DrawFrame(painter, QRectF(kGalleryAnimationArea.adjusted(-6, -6, 6, 6)), Qt::black,
               QColor(0xD0, 0xA0, 0x30));
     DrawFrame(painter, QRectF(250, 195, 340, 184), kPanel, QColor(0x7A, 0x70, 0xD0));
     painter.setPen(QColor(0xC8, 0xC4, 0xF0));
     painter.setFont(CaptionFont(12, false));
     painter.drawText(QRect(262, 176, 58, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("審査員"));
-    for (int r = 0; r < 3; ++r) {
-        painter.fillRect(QRect(320 - 2, kRowTops[r] + 7 - 2, kDrum + 4, kDrum + 4),
+    for (int r = 1; r <= kGalleryRows; ++r) {
+        painter.fillRect(QRect(GalleryDrumAt(r), QSize(kGalleryDrumCell, kGalleryDrumCell))
+                             .adjusted(-2, -2, 2, 2),
                          QColor(0xD0, 0xA0, 0x30));
     }
     DrawFrame(painter, QRectF(314, 385, 72, 32), Qt::black, QColor(0x5A, 0x56, 0x9C));
 
-    painter.drawImage(kStartAt, StartFace(true));
-    painter.drawImage(kViewAt, ViewFace(true));
-    painter.drawImage(QPoint(259, 384), ButtonFace(3, true));
-    painter.drawImage(QPoint(386, 383), ButtonFace(5, true));
-    painter.drawImage(QPoint(455, 384), ButtonFace(2, true));
-    painter.drawImage(QPoint(525, 384), ButtonFace(1, true));
+    painter.drawImage(kGalleryStartAt, StartFace(true));
+    painter.drawImage(kGalleryViewAt, ViewFace(true));
+    painter.drawImage(kPreviousButtonAt, ButtonFace(kPreviousFace, true));
+    painter.drawImage(kNextButtonAt, ButtonFace(kNextFace, true));
+    painter.drawImage(kMenuButtonAt, ButtonFace(kMenuFace, true));
+    painter.drawImage(kExitButtonAt, ButtonFace(kExitFace, true));
     return image;
 }
 
@@ -415,7 +443,7 @@ QImage Background() {
 std::vector<tools::GifFrame> WaitingAnimation() {
     std::vector<tools::GifFrame> frames;
     for (int k = 0; k < 12; ++k) {
-        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+        QImage image = BlankPicture(kGalleryAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int x = 0; x < image.width(); ++x) {
@@ -482,7 +510,7 @@ void WriteAnimation(const std::filesystem::path& path, const std::vector<tools::
 // The stage every show animation plays on: a dark red curtain drawn `open` (0 closed ...
 // 1 fully open) over a warm backdrop.
 void DrawStage(QPainter& painter, double open) {
-    const QRect area(QPoint(0, 0), kAnimationArea.size());
+    const QRect area(QPoint(0, 0), kGalleryAnimationArea.size());
     QRadialGradient backdrop(area.center(), 100);
     backdrop.setColorAt(0, QColor(0x50, 0x38, 0x70));
     backdrop.setColorAt(1, QColor(0x14, 0x0C, 0x24));
@@ -517,7 +545,7 @@ using Frames = std::vector<tools::GifFrame>;
 Frames OpeningAnimation() {
     Frames frames;
     for (int k = 0; k < 14; ++k) {
-        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+        QImage image = BlankPicture(kGalleryAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, std::min(1.0, k / 9.0));
@@ -532,7 +560,7 @@ Frames OpeningAnimation() {
 Frames DrumRollAnimation() {
     Frames frames;
     for (int k = 0; k < 6; ++k) {
-        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+        QImage image = BlankPicture(kGalleryAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);
@@ -566,7 +594,7 @@ const char* const kEndingWords[] = {"まずまず！", "すばらしい！", "�
 Frames EndingAnimation(int k) {
     Frames frames;
     for (int f = 0; f < 10; ++f) {
-        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+        QImage image = BlankPicture(kGalleryAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);
@@ -589,7 +617,7 @@ Frames EncoreAnimation(int k) {
                               QColor(0x60, 0xD0, 0xFF), QColor(0x90, 0xF0, 0x80)};
     Frames frames;
     for (int f = 0; f < 10; ++f) {
-        QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+        QImage image = BlankPicture(kGalleryAnimationArea.size(), Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawStage(painter, 1.0);
@@ -608,11 +636,11 @@ Frames EncoreAnimation(int k) {
 }
 
 void WriteShowAnimations(const std::filesystem::path& folder) {
-    WriteAnimation(folder / "Ani2.DAT", OpeningAnimation());
-    WriteAnimation(folder / "Ani3.DAT", DrumRollAnimation());
+    WriteAnimation(folder / GalleryAnimationFile(2).toStdString(), OpeningAnimation());
+    WriteAnimation(folder / GalleryAnimationFile(3).toStdString(), DrumRollAnimation());
     for (int k = 1; k <= 3; ++k) {
-        WriteAnimation(folder / ("Ani" + std::to_string(k + 3) + ".DAT"), EndingAnimation(k));
-        WriteAnimation(folder / ("Ani" + std::to_string(k + 6) + ".DAT"), EncoreAnimation(k));
+        WriteAnimation(folder / GalleryAnimationFile(k + 3).toStdString(), EndingAnimation(k));
+        WriteAnimation(folder / GalleryAnimationFile(k + 6).toStdString(), EncoreAnimation(k));
     }
 }
 
@@ -623,7 +651,7 @@ const Tone kBrass{.waveform = Waveform::Saw,
                   .lowpass = 2400,
                   .envelope = {.attack = 0.03, .decay = 0.15, .sustain = 0.7, .release = 0.25}};
 
-// "Ani1.wav": the opening fanfare.
+// GallerySoundFile(1).toStdString(): the opening fanfare.
 Samples Fanfare() {
     Mix mix(kSoundRate, 2.4);
     PlayNotes(mix, {{0, 0.5, 67}, {0.5, 0.5, 67}, {1, 0.5, 67}, {1.5, 2.5, 72}}, 0.3, kBrass);
@@ -631,7 +659,7 @@ Samples Fanfare() {
     return FinishedPcm16(mix, 0.7);
 }
 
-// "Ani2.WAV": a rising run into the drum roll.
+// GallerySoundFile(2).toStdString(): a rising run into the drum roll.
 Samples BuildUp() {
     Mix mix(kSoundRate, 1.5);
     std::vector<tools::synth::Note> run;
@@ -641,8 +669,8 @@ Samples BuildUp() {
     return FinishedPcm16(mix, 0.6);
 }
 
-// "Ani3.WAV": one second of snare strokes written into a looped mix, so that the roll
-// played over and over has no seam.
+// GallerySoundFile(3).toStdString(): one second of snare strokes written into a looped mix, so that
+// the roll played over and over has no seam.
 Samples DrumRoll() {
     Mix mix(kSoundRate, 1.0, true);
     for (int k = 0; k < 25; ++k) {
@@ -657,7 +685,7 @@ Samples DrumRoll() {
     return FinishedPcm16(mix, 0.6);
 }
 
-// "Ani4.WAV": the hit as a drum stops: a cymbal crash and a low thump.
+// GallerySoundFile(4).toStdString(): the hit as a drum stops: a cymbal crash and a low thump.
 Samples StopHit() {
     Mix mix(kSoundRate, 0.9);
     mix.Add({.waveform = Waveform::Noise,
@@ -709,13 +737,13 @@ Samples Encore(int k) {
 }
 
 void WriteShowSounds(const std::filesystem::path& folder) {
-    WriteSound(folder / "Ani1.wav", Fanfare());
-    WriteSound(folder / "Ani2.WAV", BuildUp());
-    WriteSound(folder / "Ani3.WAV", DrumRoll());
-    WriteSound(folder / "Ani4.WAV", StopHit());
+    WriteSound(folder / GallerySoundFile(1).toStdString(), Fanfare());
+    WriteSound(folder / GallerySoundFile(2).toStdString(), BuildUp());
+    WriteSound(folder / GallerySoundFile(3).toStdString(), DrumRoll());
+    WriteSound(folder / GallerySoundFile(4).toStdString(), StopHit());
     for (int k = 1; k <= 3; ++k) {
-        WriteSound(folder / ("Ani" + std::to_string(k + 4) + ".WAV"), Ending(k));
-        WriteSound(folder / ("Ani" + std::to_string(k + 7) + ".WAV"), Encore(k));
+        WriteSound(folder / GallerySoundFile(k + 4).toStdString(), Ending(k));
+        WriteSound(folder / GallerySoundFile(k + 7).toStdString(), Encore(k));
     }
 }
 
@@ -741,7 +769,7 @@ void WriteViewerPictures(const std::filesystem::path& folder) {
         WritePicture(folder / ("CG" + number + "B.GIF"), Sketch(e, QSize(480, 393)));
         lists << QStringLiteral("CG%1A.JPG,CG%1B.GIF").arg(e);
     }
-    WriteText(folder / "Picture.dat", lists);
+    WriteText(folder / kGalleryViewerList, lists);
 }
 
 void WriteEntries(const std::filesystem::path& folder) {
@@ -751,7 +779,6 @@ void WriteEntries(const std::filesystem::path& folder) {
                        "コメント3 (*まで)")};
     for (int e = 1; e <= kEntryCount; ++e) {
         const Entry& entry = kEntries[e - 1];
-        const std::string number = std::to_string(e);
         typeA << QStringLiteral("// No.%1 %2").arg(e).arg(QString::fromUtf8(entry.title));
         typeA << QStringLiteral("%1,%2,%3")
                      .arg(entry.scores[0])
@@ -760,11 +787,12 @@ void WriteEntries(const std::filesystem::path& folder) {
         const char* ends[] = {"$", "#", "*"};
         for (int judge = 0; judge < 3; ++judge)
             typeA << Lines(entry.comments[judge]) << QString::fromLatin1(ends[judge]);
-        WriteText(folder / ("C" + number + ".DAT"), Lines(entry.description));
-        WritePicture(folder / ("P" + number + ".DAT"), Illustration(e, kPictureArea.size()));
-        WritePicture(folder / ("T" + number + ".DAT"), TitlePlate(e));
+        WriteText(folder / GalleryCommentFile(e).toStdString(), Lines(entry.description));
+        WritePicture(folder / GalleryPictureFile(e).toStdString(),
+                     Illustration(e, kPictureArea.size()));
+        WritePicture(folder / GalleryPlateFile(e).toStdString(), TitlePlate(e));
     }
-    WriteText(folder / "TYPEA.DAT", typeA);
+    WriteText(folder / kGalleryTypeFile, typeA);
 }
 
 }  // namespace
@@ -772,21 +800,21 @@ void WriteEntries(const std::filesystem::path& folder) {
 void WriteGallery(const std::filesystem::path& folder) {
     WriteEntries(folder);
     WriteViewerPictures(folder);
-    WritePicture(folder / "Base.DAT", Background());
-    WritePicture(folder / "Kao.Dat", FaceSheet());
-    WritePicture(folder / "1to10.DAT", DrumStrip());
-    WritePicture(folder / "Futa.DAT", DrumCover());
-    WritePicture(folder / "EX.DAT", CommentCover());
-    WritePicture(folder / "BTSTART.DAT", StartFace(false));
-    WritePicture(folder / "BTVIEW.DAT", ViewFace(false));
-    WriteAnimation(folder / "Ani1.DAT", WaitingAnimation());
+    WritePicture(folder / kGalleryBackground, Background());
+    WritePicture(folder / kGalleryFaceSheet, FaceSheet());
+    WritePicture(folder / kGalleryDrumStrip, DrumStrip());
+    WritePicture(folder / kGalleryDrumCover, DrumCover());
+    WritePicture(folder / kGalleryCommentCover, CommentCover());
+    WritePicture(folder / kGalleryStartFace, StartFace(false));
+    WritePicture(folder / kGalleryViewFace, ViewFace(false));
+    WriteAnimation(folder / GalleryAnimationFile(1).toStdString(), WaitingAnimation());
     // Step durations (ms) for high counts 1, 2, 3: each covers its animation with room.
-    WriteText(folder / "AniInf.dat",
+    WriteText(folder / kGalleryStepsFile,
               {QStringLiteral("2600,2600,2600"), QStringLiteral("1600,1600,1600"),
                QStringLiteral("2200,2200,2200"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("1500,1500,1500"), QStringLiteral("1500,1500,1500"),
                QStringLiteral("3000,3400,3800"), QStringLiteral("3000,3400,3800")});
-    WriteSound(folder / "ABGM.WAV", GalleryMusic());
+    WriteSound(folder / kGalleryMusic, GalleryMusic());
     WriteShowAnimations(folder);
     WriteShowSounds(folder);
 }

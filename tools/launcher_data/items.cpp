@@ -1,6 +1,7 @@
 #include "items.h"
 
 #include "book.h"
+#include "data/data_files.h"
 #include "data_files.h"
 #include "finale.h"
 #include "gallery.h"
@@ -18,10 +19,11 @@ void WriteItems(const std::filesystem::path& data) {
 
     // The game lies beside the launcher, two folders up from its item folder; it starts
     // there, in its own folder, where it finds its data.
-    WriteText(data / "5" / "TYPEE.DAT", {QStringLiteral("// ゲーム「ZORBAN」を起動します"),
-                                         QStringLiteral("1,..\\..\\zorban")});
+    WriteText(
+        data / "5" / miramu::kStarterTypeFile,
+        {QStringLiteral("// ゲーム「ZORBAN」を起動します"), QStringLiteral("1,..\\..\\zorban")});
 
-    WriteText(data / "6" / "TYPEE.DAT",
+    WriteText(data / "6" / miramu::kStarterTypeFile,
               {QStringLiteral("// 説明書のフォルダを開きます"), QStringLiteral("0,MANUAL")});
     WriteDocument(data / "6" / "MANUAL" / "README.TXT",
                   QStringLiteral("MIRAMU EX 見本データ\n"

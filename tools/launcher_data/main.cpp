@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "button_faces.h"
+#include "data/data_files.h"
 #include "items.h"
 #include "menu.h"
 #include "sounds.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         launcher_data::WriteButtonFaces(data);
-        launcher_data::WriteSound(data / "CLICK.WAV", launcher_data::ExitClick());
+        launcher_data::WriteSound(data / miramu::kClickSound, launcher_data::ExitClick());
         launcher_data::WriteTitle(data);
         launcher_data::WriteMenu(data);
         launcher_data::WriteItems(data);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "button_faces.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "item_icons.h"
 #include "scenery.h"
@@ -17,21 +19,23 @@
 namespace tools::launcher_data {
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
+using miramu::kExitButtonAt;
+using miramu::kExitFace;
+using miramu::kMenuBackground;
+using miramu::kMenuCaptionArea;
+using miramu::kMenuCaptionStrip;
+using miramu::kMenuClick;
+using miramu::kMenuFolder;
+using miramu::kMenuMusic;
+using miramu::kMenuPreviewAt;
+using miramu::kPageSize;
+using miramu::MenuButtonFile;
+using miramu::MenuItemButtonAt;
+using miramu::NumberedPictureFile;
 
 // Where the launcher puts things on the menu page.
 constexpr QSize kItemFaceSize(120, 50);
-constexpr QPoint kPreviewAt(280, 80);
 constexpr QSize kPreviewSize(296, 276);
-constexpr QRect kCaptionArea(24, 388, 493, 22);
-constexpr QPoint kExitAt(525, 384);
-
-QPoint ButtonPosition(int item) {
-    static constexpr int kColumnLeft[] = {23, 149};
-    static constexpr int kRowTop[] = {147, 205, 264, 323};
-    return {kColumnLeft[(item - 1) % 2], kRowTop[(item - 1) / 2]};
-}
 
 // The panel the item buttons sit on; their faces' corners are painted with it.
 const QColor kButtonPanel(0x26, 0x2B, 0x52);
@@ -128,9 +132,10 @@ QImage DefaultPreview() {
 // button's pressed look, the preview frame, the caption strip's frame and the exit
 // button's pressed look.
 QImage Background() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
+    QImage image = BlankPicture(kPageSize, kPageColour);
     QPainter painter(&image);
-    DrawNightSky(painter, QRect(0, 0, kWidth, 124), QColor(0x06, 0x08, 0x1E), kPageColour, 70, 5);
+    DrawNightSky(painter, QRect(0, 0, kPageSize.width(), 124), QColor(0x06, 0x08, 0x1E),
+                 kPageColour, 70, 5);
     painter.setFont(CaptionFont(38));
     DrawGlowingText(painter, QRect(23, 22, 300, 56), QStringLiteral("MIRAMU EX"), CaptionFont(38),
                     Qt::white, QColor(0x90, 0x70, 0xFF));
@@ -146,15 +151,15 @@ QImage Background() {
     painter.setPen(QPen(QColor(0x5A, 0x56, 0x9C), 1.5));
     painter.drawPath(panel);
 
-    const QRectF previewFrame(QRectF(kPreviewAt, kPreviewSize).adjusted(-4, -4, 4, 4));
+    const QRectF previewFrame(QRectF(kMenuPreviewAt, kPreviewSize).adjusted(-4, -4, 4, 4));
     DrawFrame(painter, previewFrame, Qt::black, QColor(0x7A, 0x70, 0xD0));
-    DrawFrame(painter, QRectF(kCaptionArea).adjusted(-3, -3, 3, 3), Qt::black,
+    DrawFrame(painter, QRectF(kMenuCaptionArea).adjusted(-3, -3, 3, 3), Qt::black,
               QColor(0x5A, 0x56, 0x9C));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     for (const MenuItem& item : kItems)
-        painter.drawImage(ButtonPosition(item.number), ItemFace(item, true));
-    painter.drawImage(kExitAt, ButtonFace(1, true));
+        painter.drawImage(MenuItemButtonAt(item.number), ItemFace(item, true));
+    painter.drawImage(kExitButtonAt, ButtonFace(kExitFace, true));
     return image;
 }
 
@@ -166,36 +171,36 @@ QImage CaptionStrip() {
         "　◆　クリックで開きます　◆　右下の「終了」ボタンでいつでも終われます　");
     const QFont font = CaptionFont(15, false);
     const int textWidth =
-        std::max(QFontMetrics(font).horizontalAdvance(text), kCaptionArea.width());
-    QImage round = BlankPicture(QSize(textWidth, kCaptionArea.height()), Qt::black);
+        std::max(QFontMetrics(font).horizontalAdvance(text), kMenuCaptionArea.width());
+    QImage round = BlankPicture(QSize(textWidth, kMenuCaptionArea.height()), Qt::black);
     {
         QPainter painter(&round);
         painter.setFont(font);
         painter.setPen(QColor(0xFF, 0xEC, 0x9C));
         painter.drawText(round.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
-    QImage strip =
-        BlankPicture(QSize(textWidth + kCaptionArea.width(), kCaptionArea.height()), Qt::black);
+    QImage strip = BlankPicture(
+        QSize(textWidth + kMenuCaptionArea.width(), kMenuCaptionArea.height()), Qt::black);
     QPainter painter(&strip);
     painter.drawImage(0, 0, round);
-    painter.drawImage(textWidth, 0, round, 0, 0, kCaptionArea.width(), kCaptionArea.height());
+    painter.drawImage(textWidth, 0, round, 0, 0, kMenuCaptionArea.width(),
+                      kMenuCaptionArea.height());
     return strip;
 }
 
 }  // namespace
 
 void WriteMenu(const std::filesystem::path& data) {
-    const std::filesystem::path folder = data / "MENU";
-    WritePicture(folder / "BASE.DAT", Background());
-    WritePicture(folder / "0.DAT", DefaultPreview());
+    const std::filesystem::path folder = data / kMenuFolder;
+    WritePicture(folder / kMenuBackground, Background());
+    WritePicture(folder / NumberedPictureFile(0).toStdString(), DefaultPreview());
     for (const MenuItem& item : kItems) {
-        const std::string number = std::to_string(item.number);
-        WritePicture(folder / ("Bt" + number + ".DAT"), ItemFace(item, false));
-        WritePicture(folder / (number + ".DAT"), ItemPreview(item));
+        WritePicture(folder / MenuButtonFile(item.number).toStdString(), ItemFace(item, false));
+        WritePicture(folder / NumberedPictureFile(item.number).toStdString(), ItemPreview(item));
     }
-    WritePicture(folder / "Moji.DAT", CaptionStrip());
-    WriteSound(folder / "MBGM.WAV", MenuLoop());
-    WriteSound(folder / "MCLICK.WAV", MenuClick());
+    WritePicture(folder / kMenuCaptionStrip, CaptionStrip());
+    WriteSound(folder / kMenuMusic, MenuLoop());
+    WriteSound(folder / kMenuClick, MenuClick());
 }
 
 }  // namespace tools::launcher_data

@@ -16,6 +16,8 @@
 #include "button_faces.h"
 #include "common/gif_writer.h"
 #include "common/synth.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "item_icons.h"
 #include "scenery.h"
@@ -24,29 +26,42 @@
 namespace tools::launcher_data {
 namespace {
 
+using miramu::kExitFace;
+using miramu::kMenuFace;
+using miramu::kMusicAnimationArea;
+using miramu::kMusicCaptionArea;
+using miramu::kMusicCaptionFrames;
+using miramu::kMusicColon;
+using miramu::kMusicColonArea;
+using miramu::kMusicDigitSheet;
+using miramu::kMusicDigitSize;
+using miramu::kMusicDurationsFile;
+using miramu::kMusicExitArea;
+using miramu::kMusicMenuArea;
+using miramu::kMusicPageBackground;
+using miramu::kMusicPlayPauseArea;
+using miramu::kMusicSliderLeft;
+using miramu::kMusicSliderThumb;
+using miramu::kMusicSliderTop;
+using miramu::kMusicSliderTravel;
+using miramu::kMusicSound;
+using miramu::kMusicStopAt;
+using miramu::kMusicThumbnailArea;
+using miramu::kMusicTypeFile;
+using miramu::kMusicViewBackground;
+using miramu::kPageSize;
+using miramu::MusicAnimationFile;
+using miramu::MusicButtonFile;
+using miramu::MusicThumbnailFile;
+using miramu::MusicViewFile;
+
 using tools::synth::Mix;
 using tools::synth::Note;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
-
-// Where the launcher puts things on the player's page.
-constexpr QRect kThumbnailArea(141, 76, 134, 165);
+// The clock's black window, around the launcher's digits.
 constexpr QRect kClockArea(292, 94, 102, 45);
-constexpr QRect kCaptionArea(164, 243, 88, 24);
-constexpr QRect kAnimationArea(414, 8, 183, 369);
-constexpr QSize kDigitSize(19, 33);
-constexpr QSize kColonSize(7, 33);
-constexpr QSize kPlayFaceSize(42, 32);
-constexpr QPoint kStopAt(20, 384);
-constexpr QPoint kMenuAt(456, 384);
-constexpr QPoint kExitAt(526, 384);
-constexpr int kSliderLeft = 118;
-constexpr int kSliderTravel = 325;
-constexpr int kThumbSize = 19;
-constexpr int kSliderTop = 391;
 
 const QColor kAccent(0x6C, 0xB4, 0xF0);
 const QColor kDigitInk(0x7C, 0xF0, 0xFF);
@@ -58,7 +73,7 @@ constexpr int kBars = 32;
 // ---- pictures --------------------------------------------------------------------------
 
 QImage PageCanvas() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
+    QImage image = BlankPicture(kPageSize, Qt::black);
     QPainter painter(&image);
     // One flat colour under the stars: a gradient would band once reduced to a GIF palette.
     DrawNightSky(painter, image.rect(), kPageColour, kPageColour, 90, 41);
@@ -68,12 +83,13 @@ QImage PageCanvas() {
 enum class PlayIcon { Pause, Play, Stop };
 
 QImage PlayerFace(PlayIcon icon, bool pressed) {
-    QImage image = BlankPicture(kPlayFaceSize, kPageColour);
+    QImage image = BlankPicture(kMusicPlayPauseArea.size(), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (pressed) painter.translate(1, 1);
     const int darker = pressed ? 140 : 100;
-    const QRectF body(1.5, 1.5, kPlayFaceSize.width() - 3.0, kPlayFaceSize.height() - 3.0);
+    const QRectF body(1.5, 1.5, kMusicPlayPauseArea.size().width() - 3.0,
+                      kMusicPlayPauseArea.size().height() - 3.0);
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0.0, kAccent.lighter(120).darker(darker));
     fill.setColorAt(1.0, kAccent.darker(220).darker(darker));
@@ -102,7 +118,7 @@ QImage PlayerFace(PlayIcon icon, bool pressed) {
 }
 
 QImage SliderThumb() {
-    QImage image = BlankPicture(QSize(kThumbSize, kThumbSize), kPageColour);
+    QImage image = BlankPicture(QSize(kMusicSliderThumb, kMusicSliderThumb), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient knob(QPointF(7, 6), 11);
@@ -110,7 +126,7 @@ QImage SliderThumb() {
     knob.setColorAt(1.0, kAccent.darker(150));
     painter.setBrush(knob);
     painter.setPen(QPen(kAccent.lighter(150), 1));
-    painter.drawEllipse(QRectF(1, 1, kThumbSize - 2, kThumbSize - 2));
+    painter.drawEllipse(QRectF(1, 1, kMusicSliderThumb - 2, kMusicSliderThumb - 2));
     return image;
 }
 
@@ -122,7 +138,7 @@ QImage PageBackground() {
     painter.setRenderHint(QPainter::Antialiasing);
     DrawGlowingText(painter, QRect(20, 14, 380, 40), QStringLiteral("ミュージック・プレーヤー"),
                     CaptionFont(26), Qt::white, kAccent);
-    DrawFrame(painter, QRectF(kThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
+    DrawFrame(painter, QRectF(kMusicThumbnailArea.adjusted(-8, -8, 8, 8)), QColor(0x10, 0x14, 0x34),
               kAccent);
     DrawFrame(painter, QRectF(kClockArea.adjusted(-6, -6, 6, 6)), QColor(0x10, 0x14, 0x34),
               kAccent);
@@ -135,17 +151,17 @@ QImage PageBackground() {
                                     "絵をクリックすると大きく見られます。"));
 
     DrawFrame(painter, QRectF(12, 376, 576, 42), kPageColour, kAccent.darker(150));
-    const double groove = kSliderTop + kThumbSize / 2.0;
+    const double groove = kMusicSliderTop + kMusicSliderThumb / 2.0;
     painter.setPen(QPen(QColor(0x30, 0x3C, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(kSliderLeft + 4, groove),
-                     QPointF(kSliderLeft + kSliderTravel - 4, groove));
+    painter.drawLine(QPointF(kMusicSliderLeft + 4, groove),
+                     QPointF(kMusicSliderLeft + kMusicSliderTravel - 4, groove));
     painter.setPen(QPen(kAccent.darker(130), 1));
-    painter.drawLine(QPointF(kSliderLeft + 4, groove),
-                     QPointF(kSliderLeft + kSliderTravel - 4, groove));
-    painter.drawImage(kStopAt, PlayerFace(PlayIcon::Stop, true));
-    painter.drawImage(kMenuAt, ButtonFace(2, true));
-    painter.drawImage(kExitAt, ButtonFace(1, true));
-    painter.fillRect(kAnimationArea, Qt::black);
+    painter.drawLine(QPointF(kMusicSliderLeft + 4, groove),
+                     QPointF(kMusicSliderLeft + kMusicSliderTravel - 4, groove));
+    painter.drawImage(kMusicStopAt, PlayerFace(PlayIcon::Stop, true));
+    painter.drawImage(kMusicMenuArea.topLeft(), ButtonFace(kMenuFace, true));
+    painter.drawImage(kMusicExitArea.topLeft(), ButtonFace(kExitFace, true));
+    painter.fillRect(kMusicAnimationArea, Qt::black);
     return image;
 }
 
@@ -154,14 +170,15 @@ QImage ViewBackground() {
     QPainter painter(&image);
     painter.setPen(QColor(0xC8, 0xD8, 0xF0));
     painter.setFont(CaptionFont(14, false));
-    painter.drawText(QRect(0, 392, kWidth, 24), Qt::AlignCenter,
+    painter.drawText(QRect(0, 392, kPageSize.width(), 24), Qt::AlignCenter,
                      QStringLiteral("クリックすると閉じます"));
     return image;
 }
 
 // Seven-segment digits, lit on black like the clock's panel.
 QImage DigitSheet() {
-    QImage image = BlankPicture(QSize(kDigitSize.width(), kDigitSize.height() * 10), Qt::black);
+    QImage image =
+        BlankPicture(QSize(kMusicDigitSize.width(), kMusicDigitSize.height() * 10), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Segments a ... g of each digit, as bits.
@@ -175,14 +192,14 @@ QImage DigitSheet() {
             const bool lit = (kSegments[d] >> s) & 1;
             painter.setPen(
                 QPen(lit ? kDigitInk : QColor(0x0C, 0x20, 0x26), 3, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(lines[s].translated(0, kDigitSize.height() * d));
+            painter.drawLine(lines[s].translated(0, kMusicDigitSize.height() * d));
         }
     }
     return image;
 }
 
 QImage Colon() {
-    QImage image = BlankPicture(kColonSize, Qt::black);
+    QImage image = BlankPicture(kMusicColonArea.size(), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -193,7 +210,7 @@ QImage Colon() {
 }
 
 QImage CaptionFrame(bool lit) {
-    QImage image = BlankPicture(kCaptionArea.size(), kPageColour);
+    QImage image = BlankPicture(kMusicCaptionArea.size(), kPageColour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = lit ? QColor(0xFF, 0xE0, 0x60) : QColor(0x90, 0x80, 0x40);
@@ -271,7 +288,7 @@ QImage Thumbnail(const QImage& picture, const QString& caption) {
 }
 
 QImage DefaultThumbnail() {
-    QImage image = BlankPicture(kThumbnailArea.size(), Qt::black);
+    QImage image = BlankPicture(kMusicThumbnailArea.size(), Qt::black);
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), QColor(0x10, 0x18, 0x40), QColor(0x08, 0x0A, 0x20), 25, 3);
     DrawItemIcon(painter, ItemIcon::Music, QRectF(27, 30, 80, 80), Qt::white, kAccent);
@@ -293,7 +310,6 @@ struct Pose {
 };
 
 struct Animation {
-    const char* file;
     QColor top, bottom;  // the sky behind the character
     const char* caption;
     Pose (*pose)(double phase);  // phase 0 ... 1 over the loop
@@ -329,12 +345,12 @@ Pose Stargazing(double p) {
 }
 
 const Animation kAnimations[] = {
-    {"ANI1.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", Waving, "♪"},
-    {"ANI2.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", Nodding, "♪"},
-    {"ANI3.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", Sleeping, "Z"},
-    {"ANI4.DAT", QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", Hopping, "♫"},
-    {"ANI5.DAT", QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", Stretching, "♫"},
-    {"ANI6.DAT", QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", Stargazing, "☆"},
+    {QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "おはよう！", Waving, "♪"},
+    {QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "のんびり", Nodding, "♪"},
+    {QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "おやすみ…", Sleeping, "Z"},
+    {QColor(0x60, 0xA8, 0xF0), QColor(0xC8, 0xE8, 0xFF), "ノリノリ！", Hopping, "♫"},
+    {QColor(0xF0, 0x90, 0x50), QColor(0xFF, 0xD8, 0xA0), "うーん…", Stretching, "♫"},
+    {QColor(0x06, 0x08, 0x24), QColor(0x28, 0x20, 0x58), "星がきれい", Stargazing, "☆"},
 };
 
 void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
@@ -347,7 +363,7 @@ void DrawArm(QPainter& painter, QPointF shoulder, double degrees) {
 QImage AnimationFrame(const Animation& animation, int frame) {
     const double phase = static_cast<double>(frame) / kFrames;
     const Pose pose = animation.pose(phase);
-    QImage image = BlankPicture(kAnimationArea.size(), Qt::black);
+    QImage image = BlankPicture(kMusicAnimationArea.size(), Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, image.height());
@@ -476,44 +492,46 @@ Samples Track() {
 }  // namespace
 
 void WriteMusicPlayer(const std::filesystem::path& folder) {
-    WriteText(folder / "TYPED.DAT",
+    WriteText(folder / kMusicTypeFile,
               {QStringLiteral("// 音楽プレーヤー: 再生位置 (ミリ秒),プレビュー番号 (* はなし)"),
                QStringLiteral("0,*"), QStringLiteral("15000,1"), QStringLiteral("35000,*"),
                QStringLiteral("45000,2"), QStringLiteral("65000,*"),
                QStringLiteral("// 曲の終わり"), QStringLiteral("80000,*")});
     WriteText(
-        folder / "DAni.dat",
+        folder / kMusicDurationsFile,
         {QStringLiteral("// キャラクターのアニメーション: 一つ目の時間,二つ目の時間 (ミリ秒)"),
          QStringLiteral("// 朝と昼 (6時〜14時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夕方 (15時〜18時)"), QStringLiteral("6000,4000"),
          QStringLiteral("// 夜 (19時〜5時)"), QStringLiteral("8000,3000")});
-    WriteSound(folder / "D.WAV", Track());
+    WriteSound(folder / kMusicSound, Track());
 
-    WritePicture(folder / "D0.DAT", PageBackground());
-    WritePicture(folder / "D1.DAT", ViewBackground());
-    WritePicture(folder / "D2.DAT", CaptionFrame(true));
-    WritePicture(folder / "D3.DAT", CaptionFrame(false));
-    WritePicture(folder / "DTIME.DAT", DigitSheet());
-    WritePicture(folder / "DTIMEBUF.DAT", Colon());
-    WritePicture(folder / "P0.DAT", DefaultThumbnail());
-    WritePicture(folder / "P1.DAT", Thumbnail(Scene(Scene::Moonlit, kThumbnailArea.size()),
-                                              QStringLiteral("月夜の街")));
-    WritePicture(folder / "V1.DAT", Scene(Scene::Moonlit, QSize(520, 360)));
-    WritePicture(folder / "P2.DAT", Thumbnail(Scene(Scene::Seaside, kThumbnailArea.size()),
-                                              QStringLiteral("夕暮れの海")));
+    WritePicture(folder / kMusicPageBackground, PageBackground());
+    WritePicture(folder / kMusicViewBackground, ViewBackground());
+    WritePicture(folder / kMusicCaptionFrames[0], CaptionFrame(true));
+    WritePicture(folder / kMusicCaptionFrames[1], CaptionFrame(false));
+    WritePicture(folder / kMusicDigitSheet, DigitSheet());
+    WritePicture(folder / kMusicColon, Colon());
+    WritePicture(folder / MusicThumbnailFile(0).toStdString(), DefaultThumbnail());
+    WritePicture(
+        folder / MusicThumbnailFile(1).toStdString(),
+        Thumbnail(Scene(Scene::Moonlit, kMusicThumbnailArea.size()), QStringLiteral("月夜の街")));
+    WritePicture(folder / MusicViewFile(1).toStdString(), Scene(Scene::Moonlit, QSize(520, 360)));
+    WritePicture(
+        folder / MusicThumbnailFile(2).toStdString(),
+        Thumbnail(Scene(Scene::Seaside, kMusicThumbnailArea.size()), QStringLiteral("夕暮れの海")));
     // Larger than the page: the view is centred and the page cuts its edges.
-    WritePicture(folder / "V2.DAT", Scene(Scene::Seaside, QSize(700, 500)));
+    WritePicture(folder / MusicViewFile(2).toStdString(), Scene(Scene::Seaside, QSize(700, 500)));
 
-    WritePicture(folder / "Bt1.dat", PlayerFace(PlayIcon::Pause, false));
-    WritePicture(folder / "Bt2.dat", PlayerFace(PlayIcon::Play, false));
-    WritePicture(folder / "Bt3.dat", PlayerFace(PlayIcon::Pause, true));
-    WritePicture(folder / "Bt4.dat", PlayerFace(PlayIcon::Play, true));
-    WritePicture(folder / "Bt5.DAT", PlayerFace(PlayIcon::Stop, false));
-    WritePicture(folder / "Bt6.DAT", SliderThumb());
-    WritePicture(folder / "Bt7.dat", ButtonFace(2, false));
-    WritePicture(folder / "Bt8.dat", ButtonFace(1, false));
-    for (const Animation& animation : kAnimations)
-        WriteAnimation(folder / animation.file, animation);
+    WritePicture(folder / MusicButtonFile(1).toStdString(), PlayerFace(PlayIcon::Pause, false));
+    WritePicture(folder / MusicButtonFile(2).toStdString(), PlayerFace(PlayIcon::Play, false));
+    WritePicture(folder / MusicButtonFile(3).toStdString(), PlayerFace(PlayIcon::Pause, true));
+    WritePicture(folder / MusicButtonFile(4).toStdString(), PlayerFace(PlayIcon::Play, true));
+    WritePicture(folder / MusicButtonFile(5).toStdString(), PlayerFace(PlayIcon::Stop, false));
+    WritePicture(folder / MusicButtonFile(6).toStdString(), SliderThumb());
+    WritePicture(folder / MusicButtonFile(7).toStdString(), ButtonFace(kMenuFace, false));
+    WritePicture(folder / MusicButtonFile(8).toStdString(), ButtonFace(kExitFace, false));
+    for (int k = 1; k <= std::ssize(kAnimations); ++k)
+        WriteAnimation(folder / MusicAnimationFile(k).toStdString(), kAnimations[k - 1]);
 }
 
 }  // namespace tools::launcher_data

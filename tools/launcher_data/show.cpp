@@ -10,12 +10,23 @@
 
 #include "button_faces.h"
 #include "common/synth.h"
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
 #include "sounds.h"
 
 namespace tools::launcher_data {
 namespace {
+
+using miramu::kExitButtonAt;
+using miramu::kExitFace;
+using miramu::kMenuButtonAt;
+using miramu::kMenuFace;
+using miramu::kPageSize;
+using miramu::kShowSound;
+using miramu::kShowTypeFile;
+using miramu::NumberedPictureFile;
 
 using tools::synth::FinishedPcm16;
 using tools::synth::Mix;
@@ -24,8 +35,6 @@ using tools::synth::PlayNotes;
 using tools::synth::Tone;
 using tools::synth::Waveform;
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
 constexpr int kBarTop = 374;
 // 8 bars of 4 beats at 64 per minute: 30 s.
 constexpr double kBeat = 60.0 / 64;
@@ -36,17 +45,17 @@ constexpr QRect kStarPlace(400, 60, 120, 120);
 // A full page: a sky from `top` to `bottom` with the caption over it, and the strip below
 // holding the pressed looks of the menu and exit buttons.
 QImage Picture(QColor top, QColor bottom, int stars, unsigned seed, const QString& caption) {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), kPageColour);
+    QImage image = BlankPicture(kPageSize, kPageColour);
     QPainter painter(&image);
-    DrawNightSky(painter, QRect(0, 0, kWidth, kBarTop), top, bottom, stars, seed);
-    DrawGlowingText(painter, QRect(0, 280, kWidth, 60), caption, CaptionFont(30), Qt::white,
-                    QColor(0x40, 0x30, 0x80));
+    DrawNightSky(painter, QRect(0, 0, kPageSize.width(), kBarTop), top, bottom, stars, seed);
+    DrawGlowingText(painter, QRect(0, 280, kPageSize.width(), 60), caption, CaptionFont(30),
+                    Qt::white, QColor(0x40, 0x30, 0x80));
     painter.setFont(CaptionFont(13, false));
     painter.setPen(QColor(0xB8, 0xB4, 0xE0));
     painter.drawText(QRect(20, 384, 420, 32), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("曲が終わるとメニューに戻ります"));
-    painter.drawImage(455, 384, ButtonFace(2, true));
-    painter.drawImage(525, 384, ButtonFace(1, true));
+    painter.drawImage(kMenuButtonAt, ButtonFace(kMenuFace, true));
+    painter.drawImage(kExitButtonAt, ButtonFace(kExitFace, true));
     return image;
 }
 
@@ -151,7 +160,7 @@ std::vector<std::int16_t> ShowMusic() {
 
 void WriteShow(const std::filesystem::path& folder) {
     WriteText(
-        folder / "TYPEC.DAT",
+        folder / kShowTypeFile,
         {
             QStringLiteral("// 見本のスライドショー: 時刻(ミリ秒),絵の番号,重ね絵"),
             QStringLiteral("// 重ね絵: * (なし) または ファイル,点滅間隔(ミリ秒),左,上,幅,高さ"),
@@ -167,12 +176,12 @@ void WriteShow(const std::filesystem::path& folder) {
             QStringLiteral("30000,1,*"),
         });
     const QImage second = FirstStar();
-    WritePicture(folder / "1.DAT", Dusk());
-    WritePicture(folder / "2.DAT", second);
-    WritePicture(folder / "3.DAT", Moonrise());
-    WritePicture(folder / "4.DAT", Dawn());
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), Dusk());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), second);
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), Moonrise());
+    WritePicture(folder / NumberedPictureFile(4).toStdString(), Dawn());
     WritePicture(folder / "STAR.DAT", StarOverlay(second));
-    WriteSound(folder / "C.WAV", ShowMusic());
+    WriteSound(folder / kShowSound, ShowMusic());
 }
 
 }  // namespace tools::launcher_data

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/data_files.h"
+#include "data/page_layout.h"
 #include "data_files.h"
 #include "scenery.h"
 #include "sounds.h"
@@ -15,8 +17,13 @@
 namespace tools::launcher_data {
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 420;
+using miramu::kLogoPicture;
+using miramu::kLogoSound;
+using miramu::kPageSize;
+using miramu::kTitleFolder;
+using miramu::kTitleMusic;
+using miramu::kTitleTimelineFile;
+using miramu::NumberedPictureFile;
 
 const QColor kDeepSky(0x06, 0x08, 0x1E);
 const QColor kHorizon(0x2C, 0x24, 0x5C);
@@ -24,7 +31,7 @@ const QColor kHills(0x0B, 0x0C, 0x1A);
 const QColor kMoonLight(0xFF, 0xF4, 0xC8);
 
 QImage Canvas() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), kDeepSky);
+    QImage image = BlankPicture(kPageSize, kDeepSky);
     return image;
 }
 
@@ -32,11 +39,11 @@ void DrawHills(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hills;
-    hills.moveTo(0, kHeight);
+    hills.moveTo(0, kPageSize.height());
     hills.lineTo(0, 350);
     hills.cubicTo(90, 318, 170, 330, 250, 352);
     hills.cubicTo(330, 372, 420, 310, 600, 336);
-    hills.lineTo(600, kHeight);
+    hills.lineTo(kPageSize.width(), kPageSize.height());
     hills.closeSubpath();
     painter.fillPath(hills, kHills);
     painter.restore();
@@ -45,7 +52,7 @@ void DrawHills(QPainter& painter) {
 void DrawHint(QPainter& painter) {
     painter.setFont(CaptionFont(12, false));
     painter.setPen(QColor(0x9A, 0x96, 0xC8));
-    painter.drawText(QRect(0, 392, kWidth - 12, 20), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRect(0, 392, kPageSize.width() - 12, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("クリックで先へ進みます"));
 }
 
@@ -69,8 +76,8 @@ QImage FirstPicture() {
     QPainter painter(&image);
     DrawNightSky(painter, image.rect(), kDeepSky, kHorizon, 140, 11);
     DrawHills(painter);
-    DrawGlowingText(painter, QRect(0, 150, kWidth, 60), QStringLiteral("ようこそ"), CaptionFont(40),
-                    QColor(0xF0, 0xEE, 0xFF), QColor(0x80, 0x90, 0xFF));
+    DrawGlowingText(painter, QRect(0, 150, kPageSize.width(), 60), QStringLiteral("ようこそ"),
+                    CaptionFont(40), QColor(0xF0, 0xEE, 0xFF), QColor(0x80, 0x90, 0xFF));
     DrawHint(painter);
     return image;
 }
@@ -88,8 +95,9 @@ QImage SecondPicture() {
     painter.setPen(QPen(QBrush(trail), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(120, 60), QPointF(250, 120));
     DrawHills(painter);
-    DrawGlowingText(painter, QRect(0, 220, kWidth, 50), QStringLiteral("絵と音楽と遊びの小箱"),
-                    CaptionFont(30), QColor(0xFF, 0xF4, 0xC8), QColor(0xC0, 0x90, 0x40));
+    DrawGlowingText(painter, QRect(0, 220, kPageSize.width(), 50),
+                    QStringLiteral("絵と音楽と遊びの小箱"), CaptionFont(30),
+                    QColor(0xFF, 0xF4, 0xC8), QColor(0xC0, 0x90, 0x40));
     DrawHint(painter);
     return image;
 }
@@ -101,17 +109,18 @@ QImage ThirdPicture() {
     DrawNightSky(painter, image.rect(), kDeepSky, kHorizon, 180, 37);
     DrawMoon(painter, QPointF(300, 70), 30);
     DrawHills(painter);
-    DrawGlowingText(painter, QRect(0, 140, kWidth, 90), QStringLiteral("MIRAMU EX"),
+    DrawGlowingText(painter, QRect(0, 140, kPageSize.width(), 90), QStringLiteral("MIRAMU EX"),
                     CaptionFont(72), Qt::white, QColor(0x90, 0x70, 0xFF));
-    DrawGlowingText(painter, QRect(0, 236, kWidth, 36), QStringLiteral("見本コンテンツ集"),
-                    CaptionFont(24), QColor(0xE0, 0xDC, 0xFF), QColor(0x50, 0x40, 0xC0));
+    DrawGlowingText(painter, QRect(0, 236, kPageSize.width(), 36),
+                    QStringLiteral("見本コンテンツ集"), CaptionFont(24), QColor(0xE0, 0xDC, 0xFF),
+                    QColor(0x50, 0x40, 0xC0));
     DrawHint(painter);
     return image;
 }
 
 // The maker's mark: an eight-pointed star in a ring, on black.
 QImage LogoPicture() {
-    QImage image = BlankPicture(QSize(kWidth, kHeight), Qt::black);
+    QImage image = BlankPicture(kPageSize, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(300, 170);
@@ -130,34 +139,36 @@ QImage LogoPicture() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(gold);
     painter.drawPolygon(star);
-    DrawGlowingText(painter, QRect(0, 270, kWidth, 40), QStringLiteral("DEMO WORKSHOP"),
+    DrawGlowingText(painter, QRect(0, 270, kPageSize.width(), 40), QStringLiteral("DEMO WORKSHOP"),
                     CaptionFont(28), QColor(0xF0, 0xE0, 0xB0), QColor(0x80, 0x60, 0x20));
     painter.setFont(CaptionFont(16, false));
     painter.setPen(QColor(0xB0, 0xA0, 0x80));
-    painter.drawText(QRect(0, 312, kWidth, 24), Qt::AlignCenter, QStringLiteral("デモ工房 制作"));
+    painter.drawText(QRect(0, 312, kPageSize.width(), 24), Qt::AlignCenter,
+                     QStringLiteral("デモ工房 制作"));
     return image;
 }
 
 }  // namespace
 
 void WriteTitle(const std::filesystem::path& data) {
-    const std::filesystem::path folder = data / "TITLE";
+    const std::filesystem::path folder = data / kTitleFolder;
     // The title music lasts 15.5 s; each picture shows from its time on. The last line only
     // closes the third picture's window: its own picture is never shown.
-    WriteText(folder / "TITLE.DAT", {
-                                        QStringLiteral("// タイトルの進行: 時刻(ミリ秒),絵の番号"),
-                                        QStringLiteral("0,1"),
-                                        QStringLiteral("4000,2"),
-                                        QStringLiteral("8000,3"),
-                                        QStringLiteral("// 最後の行は3枚目の区間を閉じるだけです"),
-                                        QStringLiteral("15500,3"),
-                                    });
-    WritePicture(folder / "1.DAT", FirstPicture());
-    WritePicture(folder / "2.DAT", SecondPicture());
-    WritePicture(folder / "3.DAT", ThirdPicture());
-    WritePicture(folder / "LOGO.DAT", LogoPicture());
-    WriteSound(folder / "TITLE.WAV", TitleMusic());
-    WriteSound(folder / "TITLE2.WAV", LogoChime());
+    WriteText(folder / kTitleTimelineFile,
+              {
+                  QStringLiteral("// タイトルの進行: 時刻(ミリ秒),絵の番号"),
+                  QStringLiteral("0,1"),
+                  QStringLiteral("4000,2"),
+                  QStringLiteral("8000,3"),
+                  QStringLiteral("// 最後の行は3枚目の区間を閉じるだけです"),
+                  QStringLiteral("15500,3"),
+              });
+    WritePicture(folder / NumberedPictureFile(1).toStdString(), FirstPicture());
+    WritePicture(folder / NumberedPictureFile(2).toStdString(), SecondPicture());
+    WritePicture(folder / NumberedPictureFile(3).toStdString(), ThirdPicture());
+    WritePicture(folder / kLogoPicture, LogoPicture());
+    WriteSound(folder / kTitleMusic, TitleMusic());
+    WriteSound(folder / kLogoSound, LogoChime());
 }
 
 }  // namespace tools::launcher_data

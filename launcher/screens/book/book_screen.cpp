@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/global.h"
@@ -27,13 +28,12 @@ QString CounterText(int page, int count) {
 BookScreen::BookScreen(TForm1& form) : Screen(form) {
     TTechPanel* page = BookPanel();
     BBt1 = CreateContentButton(form_, page, QStringLiteral("BBt1"), kScreenBookPrevious,
-                               QPoint(259, 384));
-    BBt2 =
-        CreateContentButton(form_, page, QStringLiteral("BBt2"), kScreenBookNext, QPoint(386, 383));
+                               kPreviousButtonAt);
+    BBt2 = CreateContentButton(form_, page, QStringLiteral("BBt2"), kScreenBookNext, kNextButtonAt);
     BBtMenu =
-        CreateContentButton(form_, page, QStringLiteral("BBtMenu"), kScreenMenu, QPoint(455, 384));
+        CreateContentButton(form_, page, QStringLiteral("BBtMenu"), kScreenMenu, kMenuButtonAt);
     BBtExit =
-        CreateContentButton(form_, page, QStringLiteral("BBtExit"), kScreenQuit, QPoint(525, 384));
+        CreateContentButton(form_, page, QStringLiteral("BBtExit"), kScreenQuit, kExitButtonAt);
     BCount = new QLabel(page);
     BCount->setObjectName(QStringLiteral("BCount"));
     BCount->setGeometry(318, 391, 65, 19);
@@ -55,7 +55,7 @@ void BookScreen::ReadBook(int item) {
     books_[item] = std::make_unique<Book>();
     Book& book = *books_[item];
     book.folder = DataFolder() + QString::number(item) + '/';
-    book.fileName = book.folder + QStringLiteral("TYPEB.DAT");
+    book.fileName = book.folder + kBookTypeFile;
     book.pages = ReadBookPages(TextFile::Read(book.fileName));
 }
 
@@ -87,8 +87,8 @@ void BookScreen::OpenBook() {
         BookPanel()->Picture().Clear();
         page_ = 0;
     }
-    BBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
-    BBtExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
+    BBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    BBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
     form_.ShowPage(TForm1::kPageBook);
     if (page_ > 0) StartPageMedia();
 }
@@ -107,16 +107,14 @@ void BookScreen::NextPage() {
 
 void BookScreen::ShowBookPage(int page) {
     const int count = PageCount();
-    BookPanel()->SetGifFileName(book_->folder + QString::number(page) + QStringLiteral(".DAT"));
+    BookPanel()->SetGifFileName(book_->folder + NumberedPictureFile(page));
     BCount->setText(CounterText(page, count));
     const bool first = page == 1;
     BBt1->setEnabled(!first);
-    BBt1->Picture().SetBitmap(
-        form_.ButtonPictures[first ? TForm1::kPreviousInactiveFace : TForm1::kPreviousFace]);
+    BBt1->Picture().SetBitmap(form_.ButtonPictures[first ? kPreviousInactiveFace : kPreviousFace]);
     const bool last = page == count;
     BBt2->setEnabled(!last);
-    BBt2->Picture().SetBitmap(
-        form_.ButtonPictures[last ? TForm1::kNextInactiveFace : TForm1::kNextFace]);
+    BBt2->Picture().SetBitmap(form_.ButtonPictures[last ? kNextInactiveFace : kNextFace]);
     page_ = page;
 }
 

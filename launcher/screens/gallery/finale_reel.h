@@ -4,16 +4,18 @@
 #include <QPoint>
 #include <QSize>
 
+#include "data/page_layout.h"
+
 namespace miramu {
 
 struct GalleryState;
 
-// The finale's window of 233 x 250 pixels, in which the shuffle shows random entries and
+// The finale's window (kFinaleWindow), in which the shuffle shows random entries and
 // the reel rolls from the entry before the chosen one to the chosen one. An entry shows as
 // its P picture over its T picture; an entry with no picture (never shown, or no such
 // entry) shows black.
 
-inline constexpr QSize kReelWindowSize(233, 250);
+inline constexpr QSize kReelWindowSize = kFinaleWindow.size();
 inline constexpr int kReelFrames = kReelWindowSize.height() + 1;
 
 // Entry e's two pictures drawn into `target` with the window's top-left corner at

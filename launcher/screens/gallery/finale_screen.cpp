@@ -7,7 +7,9 @@
 
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/animation_pace.h"
+#include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
@@ -23,9 +25,6 @@ constexpr int kConfettiIntervalMs = 100;
 constexpr int kShuffleIntervalMs = 50;
 constexpr int kReelStepsPerFrame = 2;
 
-constexpr QRect kRectArea(0, 0, TForm1::kWidth, 377);
-constexpr QPoint kViewAt(184, 96);
-constexpr QRect kCountArea(318, 391, 65, 19);
 constexpr int kCountPixelSize = 19;
 
 }  // namespace
@@ -37,13 +36,14 @@ FinaleScreen::FinaleScreen(TForm1& form) : Screen(form) {
     form_.SetScreenAction(kScreenFinaleBack, [this] { BackToGallery(); });
     form_.SetTimerSlot(kShuffleTimer, [this] { T8Timer(); });
     form_.SetTimerSlot(kConfettiTimer, [this] { T7Timer(); });
-    const auto route = [this](CompletionRow row, const char* name, std::function<void()> action) {
+    const auto route = [this](CompletionRow row, const QString& name,
+                              std::function<void()> action) {
         form_.Router.Set(row, {[this, name] { return GallerySound(name); }, std::move(action)});
     };
-    route(CompletionRow::FinaleSound1, "CP1.WAV", [this] { StartShuffle(); });
-    route(CompletionRow::FinaleSound2, "CP2.WAV", [this] { RollReel(); });
-    route(CompletionRow::FinaleSound3, "CP3.WAV", [this] { StartCelebration(); });
-    route(CompletionRow::FinaleSound4, "CP4.WAV", [this] { form_.ReplayFromStart(); });
+    route(CompletionRow::FinaleSound1, FinaleSoundFile(1), [this] { StartShuffle(); });
+    route(CompletionRow::FinaleSound2, FinaleSoundFile(2), [this] { RollReel(); });
+    route(CompletionRow::FinaleSound3, FinaleSoundFile(3), [this] { StartCelebration(); });
+    route(CompletionRow::FinaleSound4, FinaleSoundFile(4), [this] { form_.ReplayFromStart(); });
 }
 
 void FinaleScreen::CreatePage() {
@@ -53,42 +53,33 @@ void FinaleScreen::CreatePage() {
     ILLCPRect->setObjectName(QStringLiteral("ILLCPRect"));
     ILLCPRect->SetBevelOuter(TTechPanel::Bevel::None);
     ILLCPRect->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ILLCPRect->setGeometry(kRectArea);
+    ILLCPRect->setGeometry(kFinalePictureArea);
     ILLCPRect->hide();
 
     ILLCPView = new TTechPanel(page);
     ILLCPView->setObjectName(QStringLiteral("ILLCPView"));
     ILLCPView->SetBevelOuter(TTechPanel::Bevel::None);
     ILLCPView->SetColor(Qt::black);
-    ILLCPView->setGeometry(QRect(kViewAt, kReelWindowSize));
+    ILLCPView->setGeometry(kFinaleWindow);
     ILLCPView->hide();
 
-    ILLCPBt1 = CreateButton("ILLCPBt1", kScreenFinaleBack, {259, 384});
-    ILLCPBt2 = CreateButton("ILLCPBt2", 0, {386, 384});
-    ILLCPBt2->setEnabled(false);  // a "next" face with nothing after it
-    ILLCPBtMenu = CreateButton("ILLCPBtMenu", kScreenMenu, {455, 384});
-    ILLCPExit = CreateButton("ILLCPExit", kScreenQuit, {525, 384});
+    ILLCPBt1 = CreateContentButton(form_, page, QStringLiteral("ILLCPBt1"), kScreenFinaleBack,
+                                   kPreviousButtonAt);
+    // A "next" face with nothing after it: it leads nowhere and takes no release.
+    ILLCPBt2 = CreateContentButton(form_, page, QStringLiteral("ILLCPBt2"), 0, {386, 384});
+    ILLCPBt2->OnMouseUp = nullptr;
+    ILLCPBt2->setEnabled(false);
+    ILLCPBtMenu =
+        CreateContentButton(form_, page, QStringLiteral("ILLCPBtMenu"), kScreenMenu, kMenuButtonAt);
+    ILLCPExit =
+        CreateContentButton(form_, page, QStringLiteral("ILLCPExit"), kScreenQuit, kExitButtonAt);
 
     ILLCPCount = new QLabel(page);
     ILLCPCount->setObjectName(QStringLiteral("ILLCPCount"));
-    ILLCPCount->setGeometry(kCountArea);
+    ILLCPCount->setGeometry(kFinaleCounterArea);
     ILLCPCount->setAlignment(Qt::AlignCenter);
     ILLCPCount->setFont(GothicFont(FixedGothic(), kCountPixelSize, true));
     ILLCPCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-}
-
-TTechPanel* FinaleScreen::CreateButton(const char* name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageFinale]);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    if (tag != 0) {
-        button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
-            form_.BtMouseUp(sender, args);
-        };
-    }
-    return button;
 }
 
 void FinaleScreen::CreateConfetti() {
@@ -102,12 +93,12 @@ void FinaleScreen::CreateConfetti() {
         particle = RandomParticle(kPageSize.width(), kPageSize.height());
 }
 
-QString FinaleScreen::GallerySound(const char* name) const {
+QString FinaleScreen::GallerySound(const QString& name) const {
     const QString& folder = form_.Gallery.folder;
-    return folder.isEmpty() ? QString() : folder + QString::fromLatin1(name);
+    return folder.isEmpty() ? QString() : folder + name;
 }
 
-void FinaleScreen::PlayChainSound(const char* name) {
+void FinaleScreen::PlayChainSound(const QString& name) {
     try {
         form_.PlayFile(GallerySound(name));
     } catch (...) {
@@ -128,12 +119,11 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
 // the gallery opens; they come from the same gallery folder and shared faces, so the page
 // looks the same, and the gallery stays free of the finale's controls.
 void FinaleScreen::PrepareFromGallery() {
-    form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder +
-                                                     QStringLiteral("CPBase.Dat"));
-    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[TForm1::kPreviousFace]);
-    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[TForm1::kNextInactiveFace]);
-    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
-    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
+    form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder + kFinaleBackground);
+    ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[kPreviousFace]);
+    ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[kNextInactiveFace]);
+    ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    ILLCPExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
 }
 
 void FinaleScreen::OpenFinale() {
@@ -147,11 +137,11 @@ void FinaleScreen::OpenFinale() {
     black.fill(Qt::black);
     form_.ImgBuf->Picture().SetBitmap(black);
     ILLCPView->Picture().SetBitmap(black);
-    PlayChainSound("CP1.WAV");
+    PlayChainSound(FinaleSoundFile(1));
 }
 
 void FinaleScreen::StartShuffle() {
-    PlayChainSound("CP2.WAV");
+    PlayChainSound(FinaleSoundFile(2));
     ILLCPView->show();
     form_.T[kShuffleTimer]->start(kShuffleIntervalMs);
 }
@@ -184,7 +174,7 @@ void FinaleScreen::RollReel() {
     PictureHolder& rect = ILLCPRect->Picture();
     {
         QPainter painter(&rect.Bitmap());
-        painter.drawImage(kViewAt, ReelFrame(strip, 0));
+        painter.drawImage(kFinaleWindow.topLeft(), ReelFrame(strip, 0));
     }
     rect.Changed();
     QCoreApplication::processEvents();
@@ -192,11 +182,11 @@ void FinaleScreen::RollReel() {
     ILLCPRect->repaint();
 
     form_.T[kConfettiTimer]->start(kConfettiIntervalMs);
-    PlayChainSound("CP3.WAV");
+    PlayChainSound(FinaleSoundFile(3));
 }
 
 void FinaleScreen::StartCelebration() {
-    PlayChainSound("CP4.WAV");
+    PlayChainSound(FinaleSoundFile(4));
     SetButtonsEnabled(true);
 }
 
@@ -205,7 +195,7 @@ void FinaleScreen::T7Timer() {
     QPainter painter(&composite_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), form_.Pages[TForm1::kPageFinale]->Picture().Image());
-    painter.drawImage(kViewAt, form_.ImgBuf->Picture().Image(),
+    painter.drawImage(kFinaleWindow.topLeft(), form_.ImgBuf->Picture().Image(),
                       QRect(QPoint(0, 0), kReelWindowSize));
     painter.end();
     const QImage& mask = form_.ImgKami->Picture().Image();
@@ -221,7 +211,7 @@ void FinaleScreen::BackToGallery() {
     form_.ShowPage(TForm1::kPageGallery);
     form_.T[kConfettiTimer]->stop();
     if (form_.Gallery.showEntry) form_.Gallery.showEntry(form_.Gallery.current);
-    form_.PlayFile(form_.Gallery.folder + QStringLiteral("ABGM.WAV"));
+    form_.PlayFile(form_.Gallery.folder + kGalleryMusic);
 }
 
 }  // namespace miramu

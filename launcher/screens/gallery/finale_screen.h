@@ -25,14 +25,13 @@ class FinaleScreen final : public Screen {
     explicit FinaleScreen(TForm1& form);
 
   private:
-    TTechPanel* CreateButton(const char* name, int tag, QPoint at);
     void CreatePage();
     void CreateConfetti();
 
-    QString GallerySound(const char* name) const;
+    QString GallerySound(const QString& name) const;
     // Starts a sound of the chain. Should it fail, the buttons come alive before the error
     // abandons the step, so that the finale can always be left.
-    void PlayChainSound(const char* name);
+    void PlayChainSound(const QString& name);
     void SetButtonsEnabled(bool on);
 
     void PrepareFromGallery();

@@ -7,6 +7,8 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
+#include "form/content_button.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
 
@@ -14,8 +16,6 @@ namespace miramu {
 
 namespace {
 
-constexpr int kRowTops[] = {202, 261, 320};
-constexpr QRect kMemoArea(60, 325, 172, 92);
 constexpr QRect kCounterPanel(320, 388, 60, 25);
 
 QLabel* CreateWhiteLabel(QWidget* parent, const char* name, int pixelSize, QRect area) {
@@ -42,31 +42,22 @@ PlainPanel* CreateBlackPanel(QWidget* parent, const QString& name, QRect area) {
 }  // namespace
 
 GalleryPage::GalleryPage(TForm1& form) : form_(form) {
-    ILLStart = CreateButton("ILLStart", kScreenJudgingShow, {322, 173});
-    ILLView = CreateButton("ILLView", kScreenViewer, {80, 228});
-    ILLBt1 = CreateButton("ILLBt1", kScreenGalleryPrevious, {259, 384});
-    ILLBt2 = CreateButton("ILLBt2", kScreenGalleryNext, {386, 383});
-    ILLBtMenu = CreateButton("ILLBtMenu", kScreenMenu, {455, 384});
-    ILLBtExit = CreateButton("ILLBtExit", kScreenQuit, {525, 384});
+    TTechPanel* page = form_.Pages[TForm1::kPageGallery];
+    ILLStart = CreateContentButton(form_, page, QStringLiteral("ILLStart"), kScreenJudgingShow,
+                                   kGalleryStartAt);
+    ILLView =
+        CreateContentButton(form_, page, QStringLiteral("ILLView"), kScreenViewer, kGalleryViewAt);
+    ILLBt1 = CreateContentButton(form_, page, QStringLiteral("ILLBt1"), kScreenGalleryPrevious,
+                                 kPreviousButtonAt);
+    ILLBt2 = CreateContentButton(form_, page, QStringLiteral("ILLBt2"), kScreenGalleryNext,
+                                 kNextButtonAt);
+    ILLBtMenu =
+        CreateContentButton(form_, page, QStringLiteral("ILLBtMenu"), kScreenMenu, kMenuButtonAt);
+    ILLBtExit =
+        CreateContentButton(form_, page, QStringLiteral("ILLBtExit"), kScreenQuit, kExitButtonAt);
     CreateMemo();
     CreateCounter();
     CreateCommentPanels();
-}
-
-int GalleryPage::RowTop(int row) {
-    return kRowTops[row - 1];
-}
-
-TTechPanel* GalleryPage::CreateButton(const char* name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageGallery]);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
-        form_.BtMouseUp(sender, args);
-    };
-    return button;
 }
 
 // The description shows its lines as they are written: no wrapping, a vertical scroll bar.
@@ -83,7 +74,7 @@ void GalleryPage::CreateMemo() {
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     ILLMemo->setPalette(palette);
-    ILLMemo->setGeometry(kMemoArea);
+    ILLMemo->setGeometry(kGalleryMemoArea);
 }
 
 void GalleryPage::CreateCounter() {
@@ -99,11 +90,11 @@ void GalleryPage::CreateCommentPanels() {
     for (int r = 1; r <= kRows; ++r) {
         PlainPanel* panel =
             CreateBlackPanel(form_.Pages[TForm1::kPageGallery], QStringLiteral("TPText%1").arg(r),
-                             QRect(CommentAt(r), kCommentBox));
+                             QRect(GalleryCommentAt(r), kGalleryCommentBox));
         panel->hide();
         TPText[r] = panel;
-        QLabel* label =
-            CreateWhiteLabel(panel, kLabelNames[r - 1], 13, QRect(QPoint(2, 2), kCommentBox));
+        QLabel* label = CreateWhiteLabel(panel, kLabelNames[r - 1], 13,
+                                         QRect(QPoint(2, 2), kGalleryCommentBox));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(false);
         label->setTextFormat(Qt::PlainText);
@@ -120,7 +111,7 @@ void GalleryPage::SetFace(TTechPanel* button, int face) {
 }
 
 void GalleryPage::ShowAnimation(int n) {
-    form_.ILLAnime->SetFileName(form_.Gallery.folder + QStringLiteral("Ani%1.DAT").arg(n));
+    form_.ILLAnime->SetFileName(form_.Gallery.folder + GalleryAnimationFile(n));
     form_.ILLAnime->SetAnimate(true);
 }
 
@@ -145,15 +136,17 @@ void GalleryPage::CopyPicture(const QImage& source, QPoint at, QSize extent) {
 void GalleryPage::DrawFace(int row, int column) {
     const QImage& sheet = form_.Kao->Picture().Image();
     Draw([&](QPainter& painter) {
-        painter.drawImage(FaceAt(row), sheet,
-                          QRect(kCell * column, kCell * (row - 1), kCell, kCell));
+        painter.drawImage(
+            GalleryFaceAt(row), sheet,
+            QRect(kGalleryCell * column, kGalleryCell * (row - 1), kGalleryCell, kGalleryCell));
     });
 }
 
 void GalleryPage::DrawDrum(int row, int stripY) {
     const QImage& strip = form_.Drum->Picture().Image();
     Draw([&](QPainter& painter) {
-        painter.drawImage(DrumAt(row), strip, QRect(0, stripY, kDrumCell, kDrumCell));
+        painter.drawImage(GalleryDrumAt(row), strip,
+                          QRect(0, stripY, kGalleryDrumCell, kGalleryDrumCell));
     });
 }
 
@@ -161,8 +154,8 @@ void GalleryPage::DrawCovers(int row) {
     const QImage& drumCover = form_.DrumFuta->Picture().Image();
     const QImage& commentCover = form_.EX->Picture().Image();
     Draw([&](QPainter& painter) {
-        painter.drawImage(DrumAt(row), drumCover);
-        painter.drawImage(CommentAt(row), commentCover);
+        painter.drawImage(GalleryDrumAt(row), drumCover);
+        painter.drawImage(GalleryCommentAt(row), commentCover);
     });
 }
 

@@ -24,18 +24,9 @@ class TTechPanel;
 // (face, drum window, comment box) into the page's picture.
 class GalleryPage {
   public:
-    static constexpr int kRows = 3;
-    static constexpr int kCell = kGalleryCell;          // a face, and the height of a comment box
-    static constexpr int kDrumCell = kGalleryDrumCell;  // a drum cell, and the drum cover
-    static constexpr QSize kCommentBox{215, 56};
+    static constexpr int kRows = kGalleryRows;
 
     explicit GalleryPage(TForm1& form);
-
-    // Top of judge row r (1 ... 3).
-    static int RowTop(int row);
-    static QPoint FaceAt(int row) { return {256, RowTop(row)}; }
-    static QPoint DrumAt(int row) { return {320, RowTop(row) + 7}; }
-    static QPoint CommentAt(int row) { return {368, RowTop(row)}; }
 
     // "%2d/%2d" of the entry and the entry count + 1 (the finale is the last page).
     void SetCounter(int entry, int entryCount);
@@ -69,7 +60,6 @@ class GalleryPage {
     std::array<QLabel*, kRows + 1> ILLText{};
 
   private:
-    TTechPanel* CreateButton(const char* name, int tag, QPoint at);
     void CreateCommentPanels();
     void CreateCounter();
     void CreateMemo();

@@ -7,6 +7,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/form_timers.h"
 #include "form/global.h"
 #include "form/main_form.h"
@@ -23,9 +24,7 @@ constexpr int kWaitingAnimation = 1;
 // Face columns of the sheet: 1 is the face shown before judging.
 constexpr int kNeutralFace = 1;
 
-constexpr QPoint kPictureAt(15, 64);
 constexpr QSize kPictureExtent(231, 227);
-constexpr QPoint kSecondPictureAt(15, 253);
 constexpr QSize kSecondPictureExtent(231, 317);
 
 }  // namespace
@@ -71,16 +70,15 @@ void GalleryScreen::ReadFolder(int item) {
     RunGuarded([this] { ReadEntries(); });
     LoadPictures();
     RunGuarded([&] {
-        ParseStepDurations(TextFile::Read(gallery.folder + QStringLiteral("AniInf.dat")),
-                           durations_);
+        ParseStepDurations(TextFile::Read(gallery.folder + kGalleryStepsFile), durations_);
     });
     RunGuarded([&] {
-        pictureLists_ = ParsePictureLists(
-            TextFile::Read(gallery.folder + QStringLiteral("Picture.dat")), gallery.E);
+        pictureLists_ =
+            ParsePictureLists(TextFile::Read(gallery.folder + kGalleryViewerList), gallery.E);
     });
     RunGuarded([&] {
         const std::optional<int> chosen =
-            ParseChosenEntry(TextFile::Read(gallery.folder + QStringLiteral("CP.DAT")));
+            ParseChosenEntry(TextFile::Read(gallery.folder + kFinaleChoiceFile));
         if (chosen) gallery.chosenEntry = *chosen;
     });
 }
@@ -107,7 +105,7 @@ void GalleryScreen::ReadEntries() {
         pictureLists_.assign(size, QStringList());
     };
     try {
-        ParseGalleryEntries(TextFile::Read(gallery.folder + QStringLiteral("TYPEA.DAT")), entries);
+        ParseGalleryEntries(TextFile::Read(gallery.folder + kGalleryTypeFile), entries);
     } catch (...) {
         keep();
         throw;
@@ -118,8 +116,9 @@ void GalleryScreen::ReadEntries() {
 void GalleryScreen::LoadPictures() {
     const QString& folder = form_.Gallery.folder;
     const std::pair<TImage*, const char*> pictures[] = {
-        {form_.Kao, "Kao.Dat"}, {form_.Bts, "BTSTART.DAT"}, {form_.Btv, "BTVIEW.DAT"},
-        {form_.EX, "EX.DAT"},   {form_.Drum, "1to10.DAT"},  {form_.DrumFuta, "Futa.DAT"},
+        {form_.Kao, kGalleryFaceSheet},  {form_.Bts, kGalleryStartFace},
+        {form_.Btv, kGalleryViewFace},   {form_.EX, kGalleryCommentCover},
+        {form_.Drum, kGalleryDrumStrip}, {form_.DrumFuta, kGalleryDrumCover},
     };
     for (const auto& [holder, name] : pictures)
         LoadPicture(folder + QString::fromLatin1(name), holder->Picture(), PictureKind::Gif);
@@ -130,17 +129,17 @@ void GalleryScreen::LoadPictures() {
 void GalleryScreen::Open() {
     GalleryState& gallery = form_.Gallery;
     if (form_.T[kCaptionTimer]->isActive()) form_.T[kCaptionTimer]->stop();
-    form_.Pages[TForm1::kPageGallery]->SetGifFileName(gallery.folder + QStringLiteral("Base.DAT"));
+    form_.Pages[TForm1::kPageGallery]->SetGifFileName(gallery.folder + kGalleryBackground);
     gallery.current = 1;
     ShowEntry();
     page_.ShowAnimation(kWaitingAnimation);
     page_.SetCounter(1, gallery.E);
     page_.ILLBt1->setEnabled(false);
-    page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+    page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
     page_.ILLBt2->setEnabled(gallery.E > 0);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
-    page_.SetFace(page_.ILLBtMenu, TForm1::kMenuFace);
-    page_.SetFace(page_.ILLBtExit, TForm1::kExitFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
+    page_.SetFace(page_.ILLBtMenu, kMenuFace);
+    page_.SetFace(page_.ILLBtExit, kExitFace);
     page_.ILLStart->SetPicture(form_.Bts->Picture());
     page_.ILLView->SetPicture(form_.Btv->Picture());
     if (gallery.E == 0) {
@@ -157,8 +156,7 @@ void GalleryScreen::ShowEntry() {
     if (e < 1 || e > gallery.E) return;
     if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
     page_.ShowAnimation(kWaitingAnimation);
-    const QString number = QString::number(e);
-    const TextFile text = TextFile::Read(gallery.folder + QStringLiteral("C%1.DAT").arg(number));
+    const TextFile text = TextFile::Read(gallery.folder + GalleryCommentFile(e));
     QStringList description;
     for (const TextLine& line : text.Lines())
         description << line.Text();
@@ -168,12 +166,12 @@ void GalleryScreen::ShowEntry() {
         page_.TPText[r]->hide();
 
     PictureHolder& scratch = form_.ImgBuf->Picture();
-    LoadPicture(gallery.folder + QStringLiteral("P%1.DAT").arg(number), scratch, PictureKind::Gif);
+    LoadPicture(gallery.folder + GalleryPictureFile(e), scratch, PictureKind::Gif);
     gallery.keptP[e] = scratch.Image();
-    page_.CopyPicture(scratch.Image(), kPictureAt, kPictureExtent);
-    LoadPicture(gallery.folder + QStringLiteral("T%1.DAT").arg(number), scratch, PictureKind::Gif);
+    page_.CopyPicture(scratch.Image(), kGalleryPictureAt, kPictureExtent);
+    LoadPicture(gallery.folder + GalleryPlateFile(e), scratch, PictureKind::Gif);
     gallery.keptT[e] = scratch.Image();
-    page_.CopyPicture(scratch.Image(), kSecondPictureAt, kSecondPictureExtent);
+    page_.CopyPicture(scratch.Image(), kGalleryPlateAt, kSecondPictureExtent);
     for (int r = 1; r <= GalleryPage::kRows; ++r) {
         page_.DrawFace(r, kNeutralFace);
         page_.DrawCovers(r);
@@ -188,13 +186,13 @@ void GalleryScreen::Previous() {
     const int p = gallery.current;
     if (p <= 1) return;
     page_.SetCounter(p - 1, gallery.E);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
     if (p != 2) {
-        page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
+        page_.SetFace(page_.ILLBt1, kPreviousFace);
         page_.ILLBt2->setEnabled(true);
     } else {
         page_.ILLBt1->setEnabled(false);
-        page_.SetFace(page_.ILLBt1, TForm1::kPreviousInactiveFace);
+        page_.SetFace(page_.ILLBt1, kPreviousInactiveFace);
     }
     gallery.current = p - 1;
     ShowEntry();
@@ -210,8 +208,8 @@ void GalleryScreen::Next() {
     }
     page_.SetCounter(p + 1, gallery.E);
     page_.ILLBt1->setEnabled(true);
-    page_.SetFace(page_.ILLBt1, TForm1::kPreviousFace);
-    page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
+    page_.SetFace(page_.ILLBt1, kPreviousFace);
+    page_.SetFace(page_.ILLBt2, kNextFace);
     gallery.current = p + 1;
     ShowEntry();
 }

@@ -9,6 +9,7 @@
 #include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/animation_pace.h"
 #include "form/form_timers.h"
 #include "form/main_form.h"
@@ -40,7 +41,7 @@ JudgingShow::JudgingShow(TForm1& form, GalleryPage& page, const StepDurations& d
     form_.Router.Set(CompletionRow::DrumRoll,
                      {[this] {
                           const QString& folder = form_.Gallery.folder;
-                          return folder.isEmpty() ? QString() : folder + QStringLiteral("Ani3.WAV");
+                          return folder.isEmpty() ? QString() : folder + GallerySoundFile(3);
                       },
                       [this] { form_.ReplayFromStart(); }});
 }
@@ -77,7 +78,7 @@ void JudgingShow::Start() {
     }
     StartStepTimer(1);
     page_.ShowAnimation(2);
-    PlayStepSound(QStringLiteral("Ani1.wav"));
+    PlayStepSound(GallerySoundFile(1));
 }
 
 // Mended: a show without a score of 8 or more runs with the durations and the ending of one.
@@ -105,17 +106,17 @@ void JudgingShow::RunStep() {
         case 2:
             page_.ShowAnimation(3);
             StartStepTimer(2);
-            PlayStepSound(QStringLiteral("Ani2.WAV"));
+            PlayStepSound(GallerySoundFile(2));
             break;
         case 3:
             firstSpinningRow_ = 1;
             form_.T[kJudgingSpinTimer]->start(kSpinIntervalMs);
             StartStepTimer(3);
-            PlayStepSound(QStringLiteral("Ani3.WAV"));
+            PlayStepSound(GallerySoundFile(3));
             break;
         case 4:
             StartStepTimer(4);
-            PlayStepSound(QStringLiteral("Ani4.WAV"));
+            PlayStepSound(GallerySoundFile(4));
             StopDrum(1);
             break;
         case 5:
@@ -128,13 +129,13 @@ void JudgingShow::RunStep() {
             form_.T[kJudgingSpinTimer]->stop();
             page_.ShowAnimation(k + 3);
             StartStepTimer(7);
-            PlayStepSound(QStringLiteral("Ani%1.WAV").arg(k + 4));
+            PlayStepSound(GallerySoundFile(k + 4));
             break;
         case 8:
             page_.ShowAnimation(k + 6);
             form_.T[kBlinkTimer]->start(kBlinkIntervalMs);
             StartStepTimer(8);
-            PlayStepSound(QStringLiteral("Ani%1.WAV").arg(k + 7));
+            PlayStepSound(GallerySoundFile(k + 7));
             break;
         default:
             EnableWaysOut();
@@ -189,8 +190,8 @@ void JudgingShow::StopDrum(int row) {
         form_.Gallery.comments[judge].at(static_cast<std::size_t>(form_.Gallery.current));
     page_.ILLText[row]->setText(comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QImage& cover = form_.EX->Picture().Image();
-    const QPoint at = GalleryPage::CommentAt(row);
-    const QSize box = GalleryPage::kCommentBox;
+    const QPoint at = GalleryCommentAt(row);
+    const QSize box = kGalleryCommentBox;
     for (int h = kCoverFoldFrames; h >= 1; --h) {
         page_.Draw([&](QPainter& painter) {
             painter.drawImage(QRect(at, QSize(box.width(), 4 * h)), cover);

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "form/bench_trace.h"
+#include "form/content_button.h"
 #include "form/form_timers.h"
 #include "form/global.h"
 #include "form/main_form.h"
@@ -19,11 +21,8 @@ namespace {
 
 constexpr int kCaptionIntervalMs = 100;
 
-constexpr QPoint kPreviewAt(280, 80);
 constexpr QSize kPreviewMaxSize(575, 375);
-constexpr QRect kCaptionArea(24, 388, 493, 22);
 constexpr int kCaptionStep = 6;
-constexpr QPoint kExitAt(525, 384);
 
 }  // namespace
 
@@ -35,24 +34,24 @@ MenuScreen::MenuScreen(TForm1& form) : Screen(form) {
     };
     page->OnMouseMove = hover;
     for (int n = 1; n <= kItemCount; ++n) {
-        TTechPanel* button = CreateButton(QStringLiteral("MBt%1").arg(n), n, ButtonPosition(n));
+        TTechPanel* button = CreateContentButton(form_, page, QStringLiteral("MBt%1").arg(n), n,
+                                                 MenuItemButtonAt(n), release);
+        button->hide();
         button->setCursor(Qt::PointingHandCursor);
         button->OnMouseMove = hover;
-        button->OnMouseUp = release;
         button->OnClickWavePlay = [this](PlainPanel*) { MBtClickWavePlay(); };
         MenuButtons[n] = button;
     }
-    MExit = CreateButton(QStringLiteral("MExit"), kScreenQuit, kExitAt);
+    MExit = CreateContentButton(form_, page, QStringLiteral("MExit"), kScreenQuit, kExitButtonAt,
+                                release);
     MExit->OnMouseMove = hover;
-    MExit->OnMouseUp = release;
     MExit->OnClickWavePlay = [this](PlainPanel*) { ClickWavePlay(); };
-    MExit->show();
 
     MenuMoji = new TTechPanel(page);
     MenuMoji->setObjectName(QStringLiteral("MenuMoji"));
     MenuMoji->SetColor(Qt::black);
     MenuMoji->SetBevelOuter(TTechPanel::Bevel::None);
-    MenuMoji->setGeometry(kCaptionArea);
+    MenuMoji->setGeometry(kMenuCaptionArea);
     MenuMoji->OnMouseMove = hover;
 
     form_.SetScreenAction(kScreenMenu, [this] { ShowMenu(); });
@@ -64,22 +63,6 @@ MenuScreen::MenuScreen(TForm1& form) : Screen(form) {
     form_.Router.Set(CompletionRow::ExitClick,
                      {[this] { return resumeFile_.isEmpty() ? QString() : form_.ClickSoundPath; },
                       [this] { form_.PlayFile(resumeFile_); }});
-}
-
-QPoint MenuScreen::ButtonPosition(int item) {
-    static constexpr int kColumnLeft[] = {23, 149};
-    static constexpr int kRowTop[] = {147, 205, 264, 323};
-    return {kColumnLeft[(item - 1) % 2], kRowTop[(item - 1) / 2]};
-}
-
-TTechPanel* MenuScreen::CreateButton(const QString& name, int tag, QPoint at) {
-    auto* button = new TTechPanel(form_.Pages[TForm1::kPageMenu]);
-    button->setObjectName(name);
-    button->SetTag(tag);
-    button->SetAutoSize(true);
-    button->move(at);
-    button->hide();
-    return button;
 }
 
 void MenuScreen::ShowMenu() {
@@ -97,10 +80,10 @@ void MenuScreen::ShowMenu() {
 }
 
 void MenuScreen::ReadMenuFiles() {
-    menuFolder_ = DataFolder() + QStringLiteral("MENU/");
-    musicPath_ = menuFolder_ + QStringLiteral("MBGM.WAV");
-    clickPath_ = menuFolder_ + QStringLiteral("MCLICK.WAV");
-    defaultPreview_ = LoadBitmapFile(menuFolder_ + QStringLiteral("0.DAT"), BitmapKind::Gif);
+    menuFolder_ = DataFolder() + kMenuFolder + '/';
+    musicPath_ = menuFolder_ + kMenuMusic;
+    clickPath_ = menuFolder_ + kMenuClick;
+    defaultPreview_ = LoadBitmapFile(menuFolder_ + NumberedPictureFile(0), BitmapKind::Gif);
     for (int n = 1; n <= kItemCount; ++n) {
         TTechPanel* button = MenuButtons[n];
         if (form_.ItemType[n] == kTypeNone) {
@@ -108,15 +91,13 @@ void MenuScreen::ReadMenuFiles() {
             button->hide();
             continue;
         }
-        LoadPicture(menuFolder_ + QStringLiteral("Bt%1.DAT").arg(n), button->Picture(),
-                    PictureKind::Gif);
+        LoadPicture(menuFolder_ + MenuButtonFile(n), button->Picture(), PictureKind::Gif);
         button->show();
-        previews_[n] =
-            LoadBitmapFile(menuFolder_ + QStringLiteral("%1.DAT").arg(n), BitmapKind::Gif);
+        previews_[n] = LoadBitmapFile(menuFolder_ + NumberedPictureFile(n), BitmapKind::Gif);
     }
-    captionStrip_ = LoadBitmapFile(menuFolder_ + QStringLiteral("Moji.DAT"), BitmapKind::Gif);
-    MExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
-    form_.Pages[TForm1::kPageMenu]->SetGifFileName(menuFolder_ + QStringLiteral("BASE.DAT"));
+    captionStrip_ = LoadBitmapFile(menuFolder_ + kMenuCaptionStrip, BitmapKind::Gif);
+    MExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
+    form_.Pages[TForm1::kPageMenu]->SetGifFileName(menuFolder_ + kMenuBackground);
     form_.ItemLoaded[0] = true;
 }
 
@@ -130,19 +111,19 @@ void MenuScreen::DrawPreview(int tag) {
         // Replaces the pixels: nothing of the previous preview may show through.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const QSize extent = preview.size().boundedTo(kPreviewMaxSize);
-        painter.drawImage(kPreviewAt, preview, QRect(QPoint(0, 0), extent));
+        painter.drawImage(kMenuPreviewAt, preview, QRect(QPoint(0, 0), extent));
     }
     picture.Changed();
 }
 
 // Past the strip's right end the window shows black, the panel's own colour.
 void MenuScreen::DrawCaptionWindow() {
-    QImage window(kCaptionArea.size(), QImage::Format_RGB32);
+    QImage window(kMenuCaptionArea.size(), QImage::Format_RGB32);
     window.fill(Qt::black);
     if (!captionStrip_.isNull()) {
         QPainter painter(&window);
         painter.drawImage(QPoint(0, 0), captionStrip_,
-                          QRect(QPoint(scrollOffset_, 0), kCaptionArea.size()));
+                          QRect(QPoint(scrollOffset_, 0), kMenuCaptionArea.size()));
     }
     MenuMoji->Picture().SetBitmap(std::move(window));
 }
@@ -158,7 +139,7 @@ void MenuScreen::T2Timer() {
 // its end, to 0.
 int MenuScreen::NextCaptionOffset(int offset, int stripWidth) {
     const int next = offset + kCaptionStep;
-    const int lastWindowStart = stripWidth - kCaptionArea.width();
+    const int lastWindowStart = stripWidth - kMenuCaptionArea.width();
     if (lastWindowStart <= 0) return next > stripWidth ? 0 : next;
     return next > lastWindowStart ? next - lastWindowStart : next;
 }

@@ -22,14 +22,11 @@ class MenuScreen final : public Screen {
   public:
     explicit MenuScreen(TForm1& form);
 
-    // Where item button n (1 ... 8) has its top-left corner: two columns, four rows.
-    static QPoint ButtonPosition(int item);
     // The caption strip's scroll offset one tick on: 6 pixels further, back by the strip's
     // width less the window's once the 493-pixel window would run past the strip's end.
     static int NextCaptionOffset(int offset, int stripWidth);
 
   private:
-    TTechPanel* CreateButton(const QString& name, int tag, QPoint at);
     void ShowMenu();
     void ReadMenuFiles();
     // Copies a preview onto the page's picture, replacing what was there.

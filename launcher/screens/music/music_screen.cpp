@@ -9,6 +9,7 @@
 #include "controls/gif_animation.h"
 #include "controls/j_slid_panel.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "data/timeline.h"
 #include "form/animation_pace.h"
 #include "form/bench_trace.h"
@@ -26,16 +27,7 @@ constexpr int kSlideIntervalMs = 300;
 constexpr int kColonIntervalMs = 500;
 constexpr int kCaptionIntervalMs = 400;
 
-constexpr QSize kDigitSize(19, 33);
 constexpr QPoint kDigitAt[] = {{298, 100}, {320, 100}, {346, 100}, {369, 100}};
-constexpr QRect kColonArea(339, 100, 7, 33);
-constexpr QRect kThumbnailArea(141, 76, 134, 165);
-constexpr QRect kCaptionArea(164, 243, 88, 24);
-
-constexpr int kSliderLeft = 118;
-constexpr int kSliderTop = 391;
-constexpr int kSliderSize = 19;
-constexpr int kSliderTravel = 325;
 
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -89,26 +81,28 @@ void MusicScreen::CreateControls() {
     DBtExit->SetTag(kScreenQuit);
     DBtExit->OnMouseUp = button;
 
-    DBtStop = CreatePanel(page, QStringLiteral("DBtStop"), {kMusicStopAt, QSize(42, 32)});
+    DBtStop =
+        CreatePanel(page, QStringLiteral("DBtStop"), {kMusicStopAt, kMusicPlayPauseArea.size()});
     DBtStop->SetAutoSize(true);
     DBtStop->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtStopMouseUp(args); };
     DBtPPOn = CreatePanel(page, QStringLiteral("DBtPPOn"), kMusicPlayPauseArea);
     DBtPPOn->SetDoVisibleChange(false);
-    DBtPPOff = CreatePanel(DBtPPOn, QStringLiteral("DBtPPOff"), {0, 0, 42, 32});
+    DBtPPOff = CreatePanel(DBtPPOn, QStringLiteral("DBtPPOff"),
+                           {QPoint(0, 0), kMusicPlayPauseArea.size()});
     DBtPPOff->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtPPOffMouseUp(args); };
 
     DBtBar = new TJ_SlidPanel(page);
     DBtBar->setObjectName(QStringLiteral("DBtBar"));
-    DBtBar->setGeometry(kSliderLeft, kSliderTop, kSliderSize, kSliderSize);
+    DBtBar->setGeometry(kMusicSliderLeft, kMusicSliderTop, kMusicSliderThumb, kMusicSliderThumb);
     DBtBar->OnMouseDown = [this](PlainPanel*, const MouseArgs& args) { DBtBarMouseDown(args); };
     DBtBar->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DBtBarMouseUp(args); };
 
-    DPrevRect = CreatePanel(page, QStringLiteral("DPrevRect"), kThumbnailArea);
+    DPrevRect = CreatePanel(page, QStringLiteral("DPrevRect"), kMusicThumbnailArea);
     DPrevRect->setCursor(Qt::PointingHandCursor);
     DPrevRect->hide();
     DPrevRect->OnMouseUp = [this](PlainPanel*, const MouseArgs& args) { DPrevRectMouseUp(args); };
 
-    TechPanel2 = CreatePanel(page, QStringLiteral("TechPanel2"), {414, 8, 183, 369});
+    TechPanel2 = CreatePanel(page, QStringLiteral("TechPanel2"), kMusicAnimationArea);
     TechPanel2->SetColor(Qt::black);
     DGifAni = new TGifAnimation(TechPanel2);
     DGifAni->setObjectName(QStringLiteral("DGifAni"));
@@ -130,25 +124,23 @@ void MusicScreen::ReadMusicFolder(int item) {
     form_.ItemLoaded[item] = true;
     folder_ = DataFolder() + QString::number(item) + '/';
     for (int k = 1; k <= 2 * kScheduleCount; ++k)
-        animationPaths_[k] = FolderFile(QStringLiteral("ANI%1.DAT").arg(k));
-    musicPath_ = FolderFile(QStringLiteral("D.WAV"));
-    timeline_ = ReadTimeline(TextFile::Read(FolderFile(QStringLiteral("TYPED.DAT"))),
-                             TimelinePictures::Preview);
+        animationPaths_[k] = FolderFile(MusicAnimationFile(k));
+    musicPath_ = FolderFile(kMusicSound);
+    timeline_ = ReadTimeline(TextFile::Read(FolderFile(kMusicTypeFile)), TimelinePictures::Preview);
     for (int k = 1; k <= 4; ++k) {
-        playPauseFaces_[k] =
-            LoadBitmapFile(FolderFile(QStringLiteral("Bt%1.dat").arg(k)), BitmapKind::Gif);
+        playPauseFaces_[k] = LoadBitmapFile(FolderFile(MusicButtonFile(k)), BitmapKind::Gif);
     }
-    const QImage sheet = LoadBitmapFile(FolderFile(QStringLiteral("DTIME.DAT")), BitmapKind::Gif);
+    const QImage sheet = LoadBitmapFile(FolderFile(kMusicDigitSheet), BitmapKind::Gif);
     for (int d = 0; d < 10; ++d)
-        digits_[d] = sheet.copy(QRect(QPoint(0, kDigitSize.height() * d), kDigitSize));
-    colon_ = LoadBitmapFile(FolderFile(QStringLiteral("DTIMEBUF.DAT")), BitmapKind::Gif);
-    pageBackground_ = LoadBitmapFile(FolderFile(QStringLiteral("D0.DAT")), BitmapKind::Gif);
-    viewBackground_ = LoadBitmapFile(FolderFile(QStringLiteral("D1.DAT")), BitmapKind::Gif);
-    captionFrames_[0] = LoadBitmapFile(FolderFile(QStringLiteral("D2.DAT")), BitmapKind::Gif);
-    captionFrames_[1] = LoadBitmapFile(FolderFile(QStringLiteral("D3.DAT")), BitmapKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt5.DAT")), DBtStop->Picture(), PictureKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt6.DAT")), DBtBar->Picture(), PictureKind::Gif);
-    durations_ = ReadAnimationDurations(TextFile::Read(FolderFile(QStringLiteral("DAni.dat"))));
+        digits_[d] = sheet.copy(QRect(QPoint(0, kMusicDigitSize.height() * d), kMusicDigitSize));
+    colon_ = LoadBitmapFile(FolderFile(kMusicColon), BitmapKind::Gif);
+    pageBackground_ = LoadBitmapFile(FolderFile(kMusicPageBackground), BitmapKind::Gif);
+    viewBackground_ = LoadBitmapFile(FolderFile(kMusicViewBackground), BitmapKind::Gif);
+    captionFrames_[0] = LoadBitmapFile(FolderFile(kMusicCaptionFrames[0]), BitmapKind::Gif);
+    captionFrames_[1] = LoadBitmapFile(FolderFile(kMusicCaptionFrames[1]), BitmapKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(5)), DBtStop->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(6)), DBtBar->Picture(), PictureKind::Gif);
+    durations_ = ReadAnimationDurations(TextFile::Read(FolderFile(kMusicDurationsFile)));
 }
 
 void MusicScreen::OpenPlayer() {
@@ -165,8 +157,8 @@ void MusicScreen::OpenPlayer() {
     DGifAni2->SetFileName(pair && pair->Alternates() ? animationPaths_[schedule_ + kScheduleCount]
                                                      : QString());
     ShowAnimation(false);
-    LoadPicture(FolderFile(QStringLiteral("Bt7.dat")), DBtMenu->Picture(), PictureKind::Gif);
-    LoadPicture(FolderFile(QStringLiteral("Bt8.dat")), DBtExit->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(7)), DBtMenu->Picture(), PictureKind::Gif);
+    LoadPicture(FolderFile(MusicButtonFile(8)), DBtExit->Picture(), PictureKind::Gif);
     DrawDefaultThumbnail();
     DrawClock();
     form_.ShowPage(TForm1::kPageMusic);
@@ -178,8 +170,8 @@ void MusicScreen::OpenPlayer() {
     player.Close();
     player.SetFileName(musicPath_);
     player.Open();  // a missing track ends the opening here: no timers run
-    DBtBar->move(kSliderLeft, kSliderTop);
-    DBtBar->SetMoveSpace(kSliderTravel);
+    DBtBar->move(kMusicSliderLeft, kMusicSliderTop);
+    DBtBar->SetMoveSpace(kMusicSliderTravel);
     DBtBar->SetOrigin();
     DBtBar->SetMin(0);
     DBtBar->SetMax(ClampToInt(player.Length()));
@@ -212,10 +204,10 @@ void MusicScreen::DrawClock() {
 }
 
 void MusicScreen::DrawDefaultThumbnail() {
-    const QImage thumbnail = LoadBitmapFile(FolderFile(QStringLiteral("P0.DAT")), BitmapKind::Gif);
+    const QImage thumbnail = LoadBitmapFile(FolderFile(MusicThumbnailFile(0)), BitmapKind::Gif);
     DrawOnPage([&](QPainter& painter) {
-        painter.drawImage(kThumbnailArea.topLeft(), thumbnail,
-                          QRect(QPoint(0, 0), kThumbnailArea.size()));
+        painter.drawImage(kMusicThumbnailArea.topLeft(), thumbnail,
+                          QRect(QPoint(0, 0), kMusicThumbnailArea.size()));
     });
 }
 
@@ -230,10 +222,8 @@ void MusicScreen::ShowDefaultPicture() {
 // The thumbnail offered, and the full view it opens: the view centred on the full-page
 // background and clipped by it.
 void MusicScreen::ShowPreview(int picture) {
-    LoadPicture(FolderFile(QStringLiteral("P%1.DAT").arg(picture)), DPrevRect->Picture(),
-                PictureKind::Gif);
-    const QImage view =
-        LoadBitmapFile(FolderFile(QStringLiteral("V%1.DAT").arg(picture)), BitmapKind::Gif);
+    LoadPicture(FolderFile(MusicThumbnailFile(picture)), DPrevRect->Picture(), PictureKind::Gif);
+    const QImage view = LoadBitmapFile(FolderFile(MusicViewFile(picture)), BitmapKind::Gif);
     PictureHolder& full = P6a->Picture();
     full.SetBitmap(viewBackground_);
     if (!full.Image().isNull()) {
@@ -311,10 +301,11 @@ void MusicScreen::T10Timer() {
 void MusicScreen::T11Timer() {
     colonToggle_ = 1 - colonToggle_;
     if (colonToggle_ == 1) {
-        DrawOnPage([&](QPainter& painter) { painter.drawImage(kColonArea.topLeft(), colon_); });
+        DrawOnPage(
+            [&](QPainter& painter) { painter.drawImage(kMusicColonArea.topLeft(), colon_); });
     } else {
         DrawClock();
-        DrawOnPage([&](QPainter& painter) { painter.fillRect(kColonArea, Qt::black); });
+        DrawOnPage([&](QPainter& painter) { painter.fillRect(kMusicColonArea, Qt::black); });
     }
     Page()->repaint();
 }
@@ -323,7 +314,8 @@ void MusicScreen::T12Timer() {
     const QImage& frame = captionFrames_[captionToggle_ == 0 ? 1 : 0];
     captionToggle_ = 1 - captionToggle_;
     DrawOnPage([&](QPainter& painter) {
-        painter.drawImage(kCaptionArea.topLeft(), frame, QRect(QPoint(0, 0), kCaptionArea.size()));
+        painter.drawImage(kMusicCaptionArea.topLeft(), frame,
+                          QRect(QPoint(0, 0), kMusicCaptionArea.size()));
     });
     Page()->repaint();
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "data/timeline.h"
 #include "form/animation_pace.h"
 #include "form/bench_trace.h"
@@ -30,9 +31,9 @@ constexpr int kSlideIntervalMs = 100;
 ShowScreen::ShowScreen(TForm1& form) : Screen(form), cue_(form, kShowSlideTimer) {
     TTechPanel* page = ShowPanel();
     CBtMenu =
-        CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, QPoint(455, 384));
+        CreateContentButton(form_, page, QStringLiteral("CBtMenu"), kScreenMenu, kMenuButtonAt);
     CBtExit =
-        CreateContentButton(form_, page, QStringLiteral("CBtExit"), kScreenQuit, QPoint(525, 384));
+        CreateContentButton(form_, page, QStringLiteral("CBtExit"), kScreenQuit, kExitButtonAt);
     form_.SetItemReader(kTypeShow, [this](int item) { ReadShow(item); });
     form_.SetScreenAction(kScreenShow, [this] { OpenShow(); });
     form_.SetTimerSlot(kShowSlideTimer, [this] { T3Timer(); });
@@ -46,7 +47,7 @@ TTechPanel* ShowScreen::ShowPanel() const {
 }
 
 QString ShowScreen::PicturePath(int number) const {
-    return show_->folder + QString::number(number) + QStringLiteral(".DAT");
+    return show_->folder + NumberedPictureFile(number);
 }
 
 void ShowScreen::ReadShow(int item) {
@@ -54,8 +55,8 @@ void ShowScreen::ReadShow(int item) {
     shows_[item] = std::make_unique<Show>();
     Show& show = *shows_[item];
     show.folder = DataFolder() + QString::number(item) + '/';
-    show.fileName = show.folder + QStringLiteral("TYPEC.DAT");
-    show.sound = show.folder + QStringLiteral("C.WAV");
+    show.fileName = show.folder + kShowTypeFile;
+    show.sound = show.folder + kShowSound;
     ReadShowLines(TextFile::Read(show.fileName), show.folder, show.lines);
 }
 
@@ -75,8 +76,8 @@ void ShowScreen::OpenShow() {
     } else {
         LoadPicture(PicturePath(show_->lines.front().picture), nextPicture_, PictureKind::Gif);
     }
-    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[TForm1::kMenuFace]);
-    CBtExit->Picture().SetBitmap(form_.ButtonPictures[TForm1::kExitFace]);
+    CBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
+    CBtExit->Picture().SetBitmap(form_.ButtonPictures[kExitFace]);
     ShowPanel()->SetPicture(nextPicture_);
     form_.ShowPage(TForm1::kPageShow);
     soundPath_ = show_->sound;

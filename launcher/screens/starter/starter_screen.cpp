@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/data_files.h"
 #include "form/global.h"
 #include "form/main_form.h"
 #include "platform/data_path.h"
@@ -38,8 +39,8 @@ void StarterScreen::ReadItem(int item) {
     form_.ItemLoaded[item] = false;
     targetPath_.clear();
     const QString itemFolder = QStringLiteral("%1/").arg(item);
-    const StarterTarget target = ReadStarterTarget(
-        TextFile::Read(DataFolder() + itemFolder + QStringLiteral("TYPEE.DAT")), mode_);
+    const StarterTarget target =
+        ReadStarterTarget(TextFile::Read(DataFolder() + itemFolder + kStarterTypeFile), mode_);
     // A file without a data line keeps the mode and leaves the target empty: the choice
     // then does nothing.
     mode_ = target.mode;

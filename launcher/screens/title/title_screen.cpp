@@ -4,6 +4,7 @@
 
 #include "controls/picture_holder.h"
 #include "controls/tech_panel.h"
+#include "data/data_files.h"
 #include "data/timeline.h"
 #include "form/bench_trace.h"
 #include "form/form_timers.h"
@@ -57,11 +58,11 @@ void TitleScreen::ShowTitle() {
 }
 
 void TitleScreen::ReadTitleFiles() {
-    titleFolder_ = DataFolder() + QStringLiteral("TITLE/");
-    titleSound_ = titleFolder_ + QStringLiteral("TITLE.WAV");
-    logoSound_ = titleFolder_ + QStringLiteral("TITLE2.WAV");
-    Timeline timeline = ReadTimeline(TextFile::Read(titleFolder_ + QStringLiteral("TITLE.DAT")),
-                                     TimelinePictures::Number);
+    titleFolder_ = DataFolder() + kTitleFolder + '/';
+    titleSound_ = titleFolder_ + kTitleMusic;
+    logoSound_ = titleFolder_ + kLogoSound;
+    Timeline timeline =
+        ReadTimeline(TextFile::Read(titleFolder_ + kTitleTimelineFile), TimelinePictures::Number);
     count_ = timeline.Count();
     times_ = std::move(timeline.times);
     pictures_ = std::move(timeline.pictures);
@@ -96,8 +97,8 @@ void TitleScreen::ShowSlide(int line) {
 void TitleScreen::ShowLogo() {
     nextPicture_.reset();
     form_.T[kTitleSlideTimer]->stop();
-    LoadPicture(titleFolder_ + QStringLiteral("LOGO.DAT"),
-                form_.Pages[TForm1::kPageTitle]->Picture(), PictureKind::Gif);
+    LoadPicture(titleFolder_ + kLogoPicture, form_.Pages[TForm1::kPageTitle]->Picture(),
+                PictureKind::Gif);
     form_.PlayFile(logoSound_);
 }
 
@@ -107,7 +108,7 @@ void TitleScreen::P0MouseUp(PlainPanel*, const MouseArgs& args) {
 }
 
 QString TitleScreen::PicturePath(int number) const {
-    return titleFolder_ + QString::number(number) + QStringLiteral(".DAT");
+    return titleFolder_ + NumberedPictureFile(number);
 }
 
 }  // namespace miramu
