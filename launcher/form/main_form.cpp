@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
 #include "form/form_timers.h"
@@ -54,7 +53,6 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
     setFixedSize(kWidth, kHeight);
     setFont(GothicFont(ProportionalGothic(), 12));
     CreatePages();
-    CreateBufferPanel();
     CreateTimers();
     MP = media ? new MediaPlayer(std::move(media), this) : new MediaPlayer(this);
     MP->SetVideoWindow(Pages[kPageBook]);
@@ -85,28 +83,6 @@ void TForm1::CreatePages() {
         page->hide();
         Pages[k] = page;
     }
-    ILLAnime = new TGifAnimation(Pages[kPageGallery]);
-    ILLAnime->setGeometry(338, 35, 164, 123);
-}
-
-void TForm1::CreateBufferPanel() {
-    BufPnl = new TTechPanel(this);
-    BufPnl->setObjectName(QStringLiteral("BufPnl"));
-    BufPnl->hide();
-    const auto holder = [this](const char* name) {
-        auto* image = new TImage(BufPnl);
-        image->setObjectName(QString::fromLatin1(name));
-        image->SetAutoSize(true);
-        return image;
-    };
-    ImgKami = holder("ImgKami");
-    ImgBuf = holder("ImgBuf");
-    Bts = holder("Bts");
-    Btv = holder("Btv");
-    Kao = holder("Kao");
-    Drum = holder("Drum");
-    EX = holder("EX");
-    DrumFuta = holder("DrumFuta");
 }
 
 void TForm1::CreateTimers() {
@@ -217,7 +193,8 @@ void TForm1::ShowScreen(int code) {
         for (int k = kFirstScreenTimer; k < kTimerCount; ++k) {
             if (T[k]->isActive()) T[k]->stop();
         }
-        ILLAnime->SetAnimate(false);
+        for (const std::unique_ptr<Screen>& screen : screens_)
+            screen->OnScreenChange();
     }
     CurrentScreen = code;
     const auto entry = screenActions_.find(code);

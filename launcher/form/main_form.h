@@ -14,7 +14,6 @@
 #include "data/item_types.h"
 #include "data/page_layout.h"
 #include "form/completion_router.h"
-#include "form/gallery_state.h"
 #include "form/screen.h"
 #include "form/screen_codes.h"
 #include "platform/media_backend.h"
@@ -26,14 +25,12 @@ namespace miramu {
 
 class KeyNavigation;
 class MediaPlayer;
-class TGifAnimation;
-class TImage;
 class TTechPanel;
 
 // The launcher's main window: a fixed 600 x 420 client area holding the seven pages, of
-// which one is visible at a time. It owns the pages, the off-screen picture holders, the
-// timers, the media player, the state every screen shares and the screen dispatch; the
-// content screens (screen_list.h) fill the pages and the dispatch table.
+// which one is visible at a time. It owns the pages, the timers, the media player, the
+// state every screen shares and the screen dispatch; the content screens it adopts fill
+// the pages and the dispatch table.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -59,9 +56,9 @@ class TForm1 : public QWidget {
     void AdoptScreens(std::vector<std::unique_ptr<Screen>> screens);
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
-    // screen timers T7 ... T13 that run (never T0 ... T6) and the gallery's animation;
-    // then the code's action, if one is installed. The busy cursor ends with the action,
-    // also when the action fails.
+    // screen timers T7 ... T13 that run (never T0 ... T6), then tells every screen of the
+    // change (Screen::OnScreenChange); then the code's action, if one is installed. The busy cursor
+    // ends with the action, also when the action fails.
     void ShowScreen(int code);
     void SetScreenAction(ScreenCode code, std::function<void()> action);
     // Runs `tick` inside the error boundary each time timer T[timer] fires (replacing the
@@ -108,19 +105,6 @@ class TForm1 : public QWidget {
 
     // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player.
     std::array<TTechPanel*, kPageCount> Pages{};
-    // A hidden panel carrying off-screen pictures: the confetti mask, a scratch picture and
-    // the gallery's pictures.
-    TTechPanel* BufPnl;
-    TImage* ImgKami;
-    TImage* ImgBuf;
-    TImage* Bts;
-    TImage* Btv;
-    TImage* Kao;
-    TImage* Drum;
-    TImage* EX;
-    TImage* DrumFuta;
-    // The gallery's animation box on P2.
-    TGifAnimation* ILLAnime;
     // T0 runs every 1000 ms from the start; the others are started with their interval.
     std::array<QTimer*, kTimerCount> T{};
     // The one media player every sound and film goes through; films appear on P4.
@@ -150,9 +134,6 @@ class TForm1 : public QWidget {
     // [0]: the menu folder has been read; [n]: item n's folder has been read.
     std::array<bool, kItemCount + 1> ItemLoaded{};
     int CurrentItem = 0;
-    // The type A item (at most one per data set), shared by the gallery, the judging show
-    // and the finale.
-    GalleryState Gallery;
     int CurrentScreen = 0;
     QString ClickSoundPath;
 
@@ -163,7 +144,6 @@ class TForm1 : public QWidget {
 
   private:
     void CreatePages();
-    void CreateBufferPanel();
     void CreateTimers();
     void PlaceOnScreen();
     void FormShow();

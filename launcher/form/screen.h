@@ -16,6 +16,11 @@ class Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
+    // Every screen change but the quit question calls this on every screen, after the form
+    // has stopped its timers and before the new screen's action: a screen stops here what
+    // it runs beyond the form's timers.
+    virtual void OnScreenChange() {}
+
   protected:
     TForm1& form_;
 };

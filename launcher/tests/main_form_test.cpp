@@ -24,6 +24,7 @@
 #include "platform/media_player.h"
 #include "screen_test_support.h"
 #include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_item.h"
 
 namespace miramu {
 
@@ -41,10 +42,10 @@ TEST(MainForm, AsDesigned) {
         EXPECT_EQ(form.Pages[k]->parentWidget(), &form);
         EXPECT_TRUE(form.Pages[k]->isHidden());
     }
-    EXPECT_TRUE(form.BufPnl->isHidden());
-    EXPECT_EQ(form.ImgBuf->parentWidget(), form.BufPnl);
-    EXPECT_TRUE(form.ImgBuf->AutoSize());
-    EXPECT_EQ(form.ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
+    EXPECT_TRUE(form.Gallery().BufPnl->isHidden());
+    EXPECT_EQ(form.Gallery().ImgBuf->parentWidget(), form.Gallery().BufPnl);
+    EXPECT_TRUE(form.Gallery().ImgBuf->AutoSize());
+    EXPECT_EQ(form.Gallery().ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
     EXPECT_TRUE(form.Viewer.window->isWindow());
     EXPECT_TRUE(form.Viewer.window->isHidden());
     EXPECT_TRUE(form.T[0]->isActive());
@@ -142,10 +143,10 @@ TEST(MainForm, ShowScreenStopsTheGalleryAnimationExceptForTheQuitQuestion) {
     for (const auto& [code, animating] : {std::pair{kScreenViewer, false}, {kScreenQuit, true}}) {
         SCOPED_TRACE(code);
         LauncherForm form;
-        form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
-        form.ILLAnime->SetAnimate(true);
+        form.Gallery().ILLAnime->SetFileName(FixturePath("two_frames.gif"));
+        form.Gallery().ILLAnime->SetAnimate(true);
         form.ShowScreen(code);
-        EXPECT_EQ(form.ILLAnime->Animate(), animating);
+        EXPECT_EQ(form.Gallery().ILLAnime->Animate(), animating);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "controls/tech_panel.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
+#include "screens/gallery/gallery_item.h"
 
 namespace miramu {
 
@@ -41,7 +42,7 @@ PlainPanel* CreateBlackPanel(QWidget* parent, const QString& name, QRect area) {
 
 }  // namespace
 
-GalleryPage::GalleryPage(TForm1& form) : form_(form) {
+GalleryPage::GalleryPage(TForm1& form, GalleryItem& item) : form_(form), item_(item) {
     ILLStart = CreateButton("ILLStart", kScreenJudgingShow, {322, 173});
     ILLView = CreateButton("ILLView", kScreenViewer, {80, 228});
     ILLBt1 = CreateButton("ILLBt1", kScreenGalleryPrevious, {259, 384});
@@ -120,8 +121,8 @@ void GalleryPage::SetFace(TTechPanel* button, int face) {
 }
 
 void GalleryPage::ShowAnimation(int n) {
-    form_.ILLAnime->SetFileName(form_.Gallery.folder + QStringLiteral("Ani%1.DAT").arg(n));
-    form_.ILLAnime->SetAnimate(true);
+    item_.ILLAnime->SetFileName(item_.state.folder + QStringLiteral("Ani%1.DAT").arg(n));
+    item_.ILLAnime->SetAnimate(true);
 }
 
 void GalleryPage::Draw(const std::function<void(QPainter&)>& drawing) {
@@ -143,7 +144,7 @@ void GalleryPage::CopyPicture(const QImage& source, QPoint at, QSize extent) {
 }
 
 void GalleryPage::DrawFace(int row, int column) {
-    const QImage& sheet = form_.Kao->Picture().Image();
+    const QImage& sheet = item_.Kao->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(FaceAt(row), sheet,
                           QRect(kCell * column, kCell * (row - 1), kCell, kCell));
@@ -151,15 +152,15 @@ void GalleryPage::DrawFace(int row, int column) {
 }
 
 void GalleryPage::DrawDrum(int row, int stripY) {
-    const QImage& strip = form_.Drum->Picture().Image();
+    const QImage& strip = item_.Drum->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(DrumAt(row), strip, QRect(0, stripY, kDrumCell, kDrumCell));
     });
 }
 
 void GalleryPage::DrawCovers(int row) {
-    const QImage& drumCover = form_.DrumFuta->Picture().Image();
-    const QImage& commentCover = form_.EX->Picture().Image();
+    const QImage& drumCover = item_.DrumFuta->Picture().Image();
+    const QImage& commentCover = item_.EX->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(DrumAt(row), drumCover);
         painter.drawImage(CommentAt(row), commentCover);

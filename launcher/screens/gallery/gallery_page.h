@@ -16,6 +16,7 @@ class QPlainTextEdit;
 
 namespace miramu {
 
+struct GalleryItem;
 class PlainPanel;
 class TForm1;
 class TTechPanel;
@@ -29,7 +30,7 @@ class GalleryPage {
     static constexpr int kDrumCell = kGalleryDrumCell;  // a drum cell, and the drum cover
     static constexpr QSize kCommentBox{215, 56};
 
-    explicit GalleryPage(TForm1& form);
+    GalleryPage(TForm1& form, GalleryItem& item);
 
     // Top of judge row r (1 ... 3).
     static int RowTop(int row);
@@ -75,6 +76,7 @@ class GalleryPage {
     void CreateMemo();
 
     TForm1& form_;
+    GalleryItem& item_;
 };
 
 }  // namespace miramu

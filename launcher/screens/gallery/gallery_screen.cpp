@@ -33,9 +33,10 @@ constexpr QSize kSecondPictureExtent(231, 317);
 
 GalleryScreen::GalleryScreen(TForm1& form)
     : Screen(form),
-      page_(form),
+      item_(form),
+      page_(form, item_),
       viewer_(new TForm2(&form)),
-      show_(std::make_unique<JudgingShow>(form, page_, durations_)) {
+      show_(std::make_unique<JudgingShow>(form, item_, page_, durations_)) {
     form_.Viewer = {viewer_, [this](int step) {
                         if (step < 0) {
                             viewer_->ImgViewPrevious();
@@ -51,13 +52,17 @@ GalleryScreen::GalleryScreen(TForm1& form)
     form_.Router.Set(CompletionRow::GalleryMusic,
                      {[this] { return musicPath_; }, [this] { form_.ReplayFromStart(); }});
     // The finale's way back shows the current entry again.
-    form_.Gallery.showEntry = [this](int e) {
-        form_.Gallery.current = e;
+    item_.state.showEntry = [this](int e) {
+        item_.state.current = e;
         ShowEntry();
     };
 }
 
 GalleryScreen::~GalleryScreen() = default;
+
+void GalleryScreen::OnScreenChange() {
+    item_.ILLAnime->SetAnimate(false);
+}
 
 // The flag is set first, as for every item: a reading that fails half way is not tried
 // again, so each step leaves state that opens safely.
@@ -66,7 +71,7 @@ GalleryScreen::~GalleryScreen() = default;
 // covers and button faces and the show without its durations.
 void GalleryScreen::ReadFolder(int item) {
     form_.ItemLoaded[item] = true;
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     gallery.folder = DataFolder() + QString::number(item) + QLatin1Char('/');
     musicPath_ = GalleryMusicPath(gallery.folder);
     RunGuarded([this] { ReadEntries(); });
@@ -89,7 +94,7 @@ void GalleryScreen::ReadFolder(int item) {
 // Mended: the entries read before a failure are kept, E counting only them, so that a
 // broken "TYPEA.DAT" still opens a page whose arrays match E.
 void GalleryScreen::ReadEntries() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     GalleryEntries entries;
     const auto keep = [&] {
         gallery.E = entries.Read();
@@ -117,10 +122,10 @@ void GalleryScreen::ReadEntries() {
 }
 
 void GalleryScreen::LoadPictures() {
-    const QString& folder = form_.Gallery.folder;
+    const QString& folder = item_.state.folder;
     const std::pair<TImage*, const char*> pictures[] = {
-        {form_.Kao, "Kao.Dat"}, {form_.Bts, "BTSTART.DAT"}, {form_.Btv, "BTVIEW.DAT"},
-        {form_.EX, "EX.DAT"},   {form_.Drum, "1to10.DAT"},  {form_.DrumFuta, "Futa.DAT"},
+        {item_.Kao, "Kao.Dat"}, {item_.Bts, "BTSTART.DAT"}, {item_.Btv, "BTVIEW.DAT"},
+        {item_.EX, "EX.DAT"},   {item_.Drum, "1to10.DAT"},  {item_.DrumFuta, "Futa.DAT"},
     };
     for (const auto& [holder, name] : pictures)
         LoadPicture(folder + QString::fromLatin1(name), holder->Picture(), PictureKind::Gif);
@@ -129,7 +134,7 @@ void GalleryScreen::LoadPictures() {
 // Mended: a gallery without entries opens with start, view and next disabled; the menu
 // and exit buttons stay the ways out.
 void GalleryScreen::Open() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     if (form_.T[kCaptionTimer]->isActive()) form_.T[kCaptionTimer]->stop();
     form_.Pages[TForm1::kPageGallery]->SetGifFileName(gallery.folder + QStringLiteral("Base.DAT"));
     gallery.current = 1;
@@ -142,8 +147,8 @@ void GalleryScreen::Open() {
     page_.SetFace(page_.ILLBt2, TForm1::kNextFace);
     page_.SetFace(page_.ILLBtMenu, TForm1::kMenuFace);
     page_.SetFace(page_.ILLBtExit, TForm1::kExitFace);
-    page_.ILLStart->SetPicture(form_.Bts->Picture());
-    page_.ILLView->SetPicture(form_.Btv->Picture());
+    page_.ILLStart->SetPicture(item_.Bts->Picture());
+    page_.ILLView->SetPicture(item_.Btv->Picture());
     if (gallery.E == 0) {
         page_.ILLStart->setEnabled(false);
         page_.ILLView->setEnabled(false);
@@ -153,7 +158,7 @@ void GalleryScreen::Open() {
 }
 
 void GalleryScreen::ShowEntry() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int e = gallery.current;
     if (e < 1 || e > gallery.E) return;
     if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
@@ -168,7 +173,7 @@ void GalleryScreen::ShowEntry() {
     for (int r = 1; r <= GalleryPage::kRows; ++r)
         page_.TPText[r]->hide();
 
-    PictureHolder& scratch = form_.ImgBuf->Picture();
+    PictureHolder& scratch = item_.ImgBuf->Picture();
     LoadPicture(gallery.folder + QStringLiteral("P%1.DAT").arg(number), scratch, PictureKind::Gif);
     gallery.keptP[e] = scratch.Image();
     page_.CopyPicture(scratch.Image(), kPictureAt, kPictureExtent);
@@ -185,7 +190,7 @@ void GalleryScreen::ShowEntry() {
 // Mended: stepping before entry 1 or past the entries does nothing (the buttons are
 // disabled there, but no code may index outside the arrays).
 void GalleryScreen::Previous() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int p = gallery.current;
     if (p <= 1) return;
     page_.SetCounter(p - 1, gallery.E);
@@ -202,7 +207,7 @@ void GalleryScreen::Previous() {
 }
 
 void GalleryScreen::Next() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int p = gallery.current;
     if (gallery.E == 0) return;
     if (p >= gallery.E) {
@@ -219,7 +224,7 @@ void GalleryScreen::Next() {
 
 void GalleryScreen::OpenViewer() {
     ShowEntry();
-    viewer_->Open(form_.Gallery.folder, PictureList(form_.Gallery.current));
+    viewer_->Open(item_.state.folder, PictureList(item_.state.current));
 }
 
 const QStringList& GalleryScreen::PictureList(int e) const {
