@@ -180,18 +180,17 @@ void TForm1::ReadItem(int item) {
 
 void TForm1::BtMouseUp(PlainPanel* sender, const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
-    if (sender->Tag() != kScreenQuit && T[kBlinkTimer]->isActive()) T[kBlinkTimer]->stop();
     ShowScreen(sender->Tag());
 }
 
 void TForm1::ShowScreen(int code) {
     SetBusyCursor(true);
-    // Mended: the quit question also stopped the gallery's animation box and (in BtMouseUp)
-    // its face blinking, which stayed frozen after "No". The question now leaves every
-    // screen running, as it leaves the timers.
+    // Mended: the quit question also stopped the gallery's animation box and its face
+    // blinking, which stayed frozen after "No". The question now leaves every screen
+    // running, as it leaves the timers.
     if (code != kScreenQuit) {
-        for (int k = kFirstScreenTimer; k < kTimerCount; ++k) {
-            if (T[k]->isActive()) T[k]->stop();
+        for (int k = 0; k < kTimerCount; ++k) {
+            if (!SurvivesScreenChange(k) && T[k]->isActive()) T[k]->stop();
         }
         for (const std::unique_ptr<Screen>& screen : screens_)
             screen->OnScreenChange();

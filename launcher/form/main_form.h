@@ -56,7 +56,7 @@ class TForm1 : public QWidget {
     void AdoptScreens(std::vector<std::unique_ptr<Screen>> screens);
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
-    // screen timers T7 ... T13 that run (never T0 ... T6), then tells every screen of the
+    // timers that run (all but those form_timers.h names), then tells every screen of the
     // change (Screen::OnScreenChange); then the code's action, if one is installed. The busy cursor
     // ends with the action, also when the action fails.
     void ShowScreen(int code);
@@ -97,8 +97,8 @@ class TForm1 : public QWidget {
     // show from the next screen change on; what is on screen stays.
     void ReloadData();
 
-    // The release handler of every content-screen button with a Tag: the gallery's blinking
-    // stops (not for the quit question), then the tag goes to ShowScreen.
+    // The release handler of every content-screen button with a Tag: a left release passes
+    // the tag to ShowScreen.
     void BtMouseUp(PlainPanel* sender, const MouseArgs& args);
     // Brings the window to the front, as another copy of the launcher asks.
     void BringToFront();

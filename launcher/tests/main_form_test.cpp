@@ -62,9 +62,9 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
         std::set<int> stillRunning;
     };
     const Case cases[] = {
-        {kScreenBook, {0, 1, 3, 4, 5, 6}},  // opening the book stops the menu's caption strip
-        {kScreenFinale, {0, 1, 2, 3, 4, 5, 6}},
-        {42, {0, 1, 2, 3, 4, 5, 6}},  // no action, but the timers stop all the same
+        {kScreenBook, {0}},  // opening the book stops the menu's caption strip
+        {kScreenFinale, {0, 2}},
+        {42, {0, 2}},  // no action, but the timers stop all the same
         {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     const AnsweredQuestions stay(false);

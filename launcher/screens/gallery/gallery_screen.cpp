@@ -161,7 +161,6 @@ void GalleryScreen::ShowEntry() {
     GalleryState& gallery = item_.state;
     const int e = gallery.current;
     if (e < 1 || e > gallery.E) return;
-    if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
     page_.ShowAnimation(kWaitingAnimation);
     const QString number = QString::number(e);
     const TextFile text = TextFile::Read(gallery.folder + QStringLiteral("C%1.DAT").arg(number));
