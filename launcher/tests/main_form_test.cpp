@@ -23,8 +23,8 @@
 #include "platform/fonts.h"
 #include "platform/media_player.h"
 #include "screen_test_support.h"
-#include "screens/gallery/cg_view.h"
 #include "screens/gallery/gallery_item.h"
+#include "screens/gallery/gallery_viewer.h"
 
 namespace miramu {
 

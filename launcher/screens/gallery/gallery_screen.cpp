@@ -12,7 +12,7 @@
 #include "form/main_form.h"
 #include "platform/error_boundary.h"
 #include "platform/text_file.h"
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_viewer.h"
 #include "screens/gallery/judging_show.h"
 
 namespace miramu {
