@@ -57,8 +57,6 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
     MP = media ? new MediaPlayer(std::move(media), this) : new MediaPlayer(this);
     MP->SetVideoWindow(Pages[kPageBook]);
     connect(MP, &MediaPlayer::Completed, this, [this] { RunGuarded([this] { MPNotify(); }); });
-    for (const ScreenCode code : kScreenCodes)
-        screenActions_[code] = nullptr;
     SetScreenAction(kScreenQuit, [this] { close(); });
     Keys = new KeyNavigation(*this);
     PlaceOnScreen();
@@ -72,17 +70,21 @@ void TForm1::AdoptScreens(std::vector<std::unique_ptr<Screen>> screens) {
 }
 
 void TForm1::CreatePages() {
-    for (int k = 0; k < kPageCount; ++k) {
-        auto* page = new TTechPanel(this);
-        page->setObjectName(QStringLiteral("P%1").arg(k));
-        page->SetBevelOuter(TTechPanel::Bevel::None);
-        // Mended: a page hidden while pressed showed the form's own grey until the release,
-        // so the whole window looked broken. A page keeps its picture; its buttons still
-        // hide onto it, and its press and release handlers run as before.
-        page->SetDoVisibleChange(false);
-        page->hide();
-        Pages[k] = page;
-    }
+    for (int k = 0; k < kPageCount; ++k)
+        AddPage(QStringLiteral("P%1").arg(k));
+}
+
+TTechPanel* TForm1::AddPage(const QString& name) {
+    auto* page = new TTechPanel(this);
+    page->setObjectName(name);
+    page->SetBevelOuter(TTechPanel::Bevel::None);
+    // Mended: a page hidden while pressed showed the form's own grey until the release, so
+    // the whole window looked broken. A page keeps its picture; its buttons still hide onto
+    // it, and its press and release handlers run as before.
+    page->SetDoVisibleChange(false);
+    page->hide();
+    Pages.push_back(page);
+    return page;
 }
 
 void TForm1::CreateTimers() {
@@ -102,7 +104,7 @@ void TForm1::PlaceOnScreen() {
     move(available.center() - QPoint(kWidth / 2, kHeight / 2));
 }
 
-void TForm1::SetScreenAction(ScreenCode code, std::function<void()> action) {
+void TForm1::SetScreenAction(int code, std::function<void()> action) {
     screenActions_[code] = std::move(action);
 }
 
@@ -125,13 +127,13 @@ void TForm1::RunTimer(int timer) {
 // Mended: a page button whose face is larger than meant (buttons size themselves to their
 // face) could lie over the menu and exit buttons and take every click meant for them; those
 // two are raised above the page's other controls.
-void TForm1::ShowPage(Page page) {
-    for (PlainPanel* button : Pages[page]->findChildren<PlainPanel*>()) {
+void TForm1::ShowPage(TTechPanel* page) {
+    for (PlainPanel* button : page->findChildren<PlainPanel*>()) {
         if (button->Tag() == kScreenMenu || button->Tag() == kScreenQuit) button->raise();
     }
-    Pages[page]->show();
-    for (int k = 0; k < kPageCount; ++k) {
-        if (k != page) Pages[k]->hide();
+    page->show();
+    for (TTechPanel* other : Pages) {
+        if (other != page) other->hide();
     }
 }
 

@@ -27,10 +27,10 @@ class KeyNavigation;
 class MediaPlayer;
 class TTechPanel;
 
-// The launcher's main window: a fixed 600 x 420 client area holding the seven pages, of
-// which one is visible at a time. It owns the pages, the timers, the media player, the
-// state every screen shares and the screen dispatch; the content screens it adopts fill
-// the pages and the dispatch table.
+// The launcher's main window: a fixed 600 x 420 client area holding the seven pages and
+// any page a screen adds, of which one is visible at a time. It owns the pages, the timers, the
+// media player, the state every screen shares and the screen dispatch; the content screens it
+// adopts fill the pages and the dispatch table.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -43,7 +43,7 @@ class TForm1 : public QWidget {
         kPageShow,
         kPageMusic
     };
-    static constexpr int kPageCount = 7;
+    static constexpr int kPageCount = 7;  // the pages every form has, before AddPage
     static constexpr int kTimerCount = 14;
     static constexpr int kWidth = kPageSize.width();
     static constexpr int kHeight = kPageSize.height();
@@ -60,17 +60,22 @@ class TForm1 : public QWidget {
     // change (Screen::OnScreenChange); then the code's action, if one is installed. The busy cursor
     // ends with the action, also when the action fails.
     void ShowScreen(int code);
-    void SetScreenAction(ScreenCode code, std::function<void()> action);
+    // A screen may define codes of its own beside ScreenCode: any code with an action acts.
+    void SetScreenAction(int code, std::function<void()> action);
     // Runs `tick` inside the error boundary each time timer T[timer] fires (replacing the
     // tick it had). A tick that fails stops its timer, then its error box shows.
     void SetTimerSlot(int timer, std::function<void()> tick);
     // Runs timer T[timer]'s tick once, exactly as its timeout does.
     void RunTimer(int timer);
 
-    // Shows page k first, then hides every other page, so that the window never shows
+    // A page of its own for a screen, set up as the seven are: named `name`, hidden until
+    // shown, the full client area from the form's first show on.
+    TTechPanel* AddPage(const QString& name);
+    // Shows the page first, then hides every other page, so that the window never shows
     // the form's own background in between. The page's menu and exit buttons (their tags
     // go to the menu and quit) come above its other controls.
-    void ShowPage(Page page);
+    void ShowPage(TTechPanel* page);
+    void ShowPage(Page page) { ShowPage(Pages[page]); }
 
     // The one way a sound or film starts: close, set the file name (kept exactly as given,
     // for the completion router), open, play without waiting. A missing file raises
@@ -103,8 +108,9 @@ class TForm1 : public QWidget {
     // Brings the window to the front, as another copy of the launcher asks.
     void BringToFront();
 
-    // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player.
-    std::array<TTechPanel*, kPageCount> Pages{};
+    // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player; then
+    // the pages screens added.
+    std::vector<TTechPanel*> Pages;
     // T0 runs every 1000 ms from the start; the others are started with their interval.
     std::array<QTimer*, kTimerCount> T{};
     // The one media player every sound and film goes through; films appear on P4.
