@@ -11,27 +11,23 @@
 
 namespace miramu {
 
-namespace {
-
-// Every screen, built on the form's pages; adding a screen is one line here.
-std::vector<std::unique_ptr<Screen>> CreateScreens(TForm1& form) {
-    std::vector<std::unique_ptr<Screen>> screens;
-    screens.push_back(std::make_unique<TitleScreen>(form));
-    screens.push_back(std::make_unique<MenuScreen>(form));
-    screens.push_back(std::make_unique<GalleryScreen>(form));
-    screens.push_back(std::make_unique<BookScreen>(form));
-    screens.push_back(std::make_unique<ShowScreen>(form));
-    screens.push_back(std::make_unique<MusicScreen>(form));
-    screens.push_back(std::make_unique<FinaleScreen>(form));
-    screens.push_back(std::make_unique<StarterScreen>(form));
-    return screens;
-}
-
-}  // namespace
-
+// Every screen, built on the form's pages; adding a screen is one line here. The finale
+// shares the gallery's item.
 LauncherForm::LauncherForm(QWidget* parent, std::unique_ptr<MediaBackend> media)
     : TForm1(parent, std::move(media)) {
-    AdoptScreens(CreateScreens(*this));
+    std::vector<std::unique_ptr<Screen>> screens;
+    screens.push_back(std::make_unique<TitleScreen>(*this));
+    screens.push_back(std::make_unique<MenuScreen>(*this));
+    auto gallery = std::make_unique<GalleryScreen>(*this);
+    gallery_ = &gallery->Item();
+    screens.push_back(std::move(gallery));
+    screens.push_back(std::make_unique<BookScreen>(*this));
+    // Named in full: inside the form, ShowScreen is the form's own navigation.
+    screens.push_back(std::make_unique<miramu::ShowScreen>(*this));
+    screens.push_back(std::make_unique<MusicScreen>(*this));
+    screens.push_back(std::make_unique<FinaleScreen>(*this, *gallery_));
+    screens.push_back(std::make_unique<StarterScreen>(*this));
+    AdoptScreens(std::move(screens));
 }
 
 }  // namespace miramu

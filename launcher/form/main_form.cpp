@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include "controls/gif_animation.h"
 #include "controls/image.h"
 #include "controls/tech_panel.h"
 #include "data/data_files.h"
@@ -54,13 +53,10 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<MediaBackend> media)
     setFixedSize(kWidth, kHeight);
     setFont(GothicFont(ProportionalGothic(), 12));
     CreatePages();
-    CreateBufferPanel();
     CreateTimers();
     MP = media ? new MediaPlayer(std::move(media), this) : new MediaPlayer(this);
     MP->SetVideoWindow(Pages[kPageBook]);
     connect(MP, &MediaPlayer::Completed, this, [this] { RunGuarded([this] { MPNotify(); }); });
-    for (const ScreenCode code : kScreenCodes)
-        screenActions_[code] = nullptr;
     SetScreenAction(kScreenQuit, [this] { close(); });
     Keys = new KeyNavigation(*this);
     PlaceOnScreen();
@@ -74,39 +70,21 @@ void TForm1::AdoptScreens(std::vector<std::unique_ptr<Screen>> screens) {
 }
 
 void TForm1::CreatePages() {
-    for (int k = 0; k < kPageCount; ++k) {
-        auto* page = new TTechPanel(this);
-        page->setObjectName(QStringLiteral("P%1").arg(k));
-        page->SetBevelOuter(TTechPanel::Bevel::None);
-        // Mended: a page hidden while pressed showed the form's own grey until the release,
-        // so the whole window looked broken. A page keeps its picture; its buttons still
-        // hide onto it, and its press and release handlers run as before.
-        page->SetDoVisibleChange(false);
-        page->hide();
-        Pages[k] = page;
-    }
-    ILLAnime = new TGifAnimation(Pages[kPageGallery]);
-    ILLAnime->setGeometry(kGalleryAnimationArea);
+    for (int k = 0; k < kPageCount; ++k)
+        AddPage(QStringLiteral("P%1").arg(k));
 }
 
-void TForm1::CreateBufferPanel() {
-    BufPnl = new TTechPanel(this);
-    BufPnl->setObjectName(QStringLiteral("BufPnl"));
-    BufPnl->hide();
-    const auto holder = [this](const char* name) {
-        auto* image = new TImage(BufPnl);
-        image->setObjectName(QString::fromLatin1(name));
-        image->SetAutoSize(true);
-        return image;
-    };
-    ImgKami = holder("ImgKami");
-    ImgBuf = holder("ImgBuf");
-    Bts = holder("Bts");
-    Btv = holder("Btv");
-    Kao = holder("Kao");
-    Drum = holder("Drum");
-    EX = holder("EX");
-    DrumFuta = holder("DrumFuta");
+TTechPanel* TForm1::AddPage(const QString& name) {
+    auto* page = new TTechPanel(this);
+    page->setObjectName(name);
+    page->SetBevelOuter(TTechPanel::Bevel::None);
+    // Mended: a page hidden while pressed showed the form's own grey until the release, so
+    // the whole window looked broken. A page keeps its picture; its buttons still hide onto
+    // it, and its press and release handlers run as before.
+    page->SetDoVisibleChange(false);
+    page->hide();
+    Pages.push_back(page);
+    return page;
 }
 
 void TForm1::CreateTimers() {
@@ -126,7 +104,7 @@ void TForm1::PlaceOnScreen() {
     move(available.center() - QPoint(kWidth / 2, kHeight / 2));
 }
 
-void TForm1::SetScreenAction(ScreenCode code, std::function<void()> action) {
+void TForm1::SetScreenAction(int code, std::function<void()> action) {
     screenActions_[code] = std::move(action);
 }
 
@@ -149,13 +127,13 @@ void TForm1::RunTimer(int timer) {
 // Mended: a page button whose face is larger than meant (buttons size themselves to their
 // face) could lie over the menu and exit buttons and take every click meant for them; those
 // two are raised above the page's other controls.
-void TForm1::ShowPage(Page page) {
-    for (PlainPanel* button : Pages[page]->findChildren<PlainPanel*>()) {
+void TForm1::ShowPage(TTechPanel* page) {
+    for (PlainPanel* button : page->findChildren<PlainPanel*>()) {
         if (button->Tag() == kScreenMenu || button->Tag() == kScreenQuit) button->raise();
     }
-    Pages[page]->show();
-    for (int k = 0; k < kPageCount; ++k) {
-        if (k != page) Pages[k]->hide();
+    page->show();
+    for (TTechPanel* other : Pages) {
+        if (other != page) other->hide();
     }
 }
 
@@ -204,20 +182,20 @@ void TForm1::ReadItem(int item) {
 
 void TForm1::BtMouseUp(PlainPanel* sender, const MouseArgs& args) {
     if (args.button != Qt::LeftButton) return;
-    if (sender->Tag() != kScreenQuit && T[kBlinkTimer]->isActive()) T[kBlinkTimer]->stop();
     ShowScreen(sender->Tag());
 }
 
 void TForm1::ShowScreen(int code) {
     SetBusyCursor(true);
-    // Mended: the quit question also stopped the gallery's animation box and (in BtMouseUp)
-    // its face blinking, which stayed frozen after "No". The question now leaves every
-    // screen running, as it leaves the timers.
+    // Mended: the quit question also stopped the gallery's animation box and its face
+    // blinking, which stayed frozen after "No". The question now leaves every screen
+    // running, as it leaves the timers.
     if (code != kScreenQuit) {
-        for (int k = kFirstScreenTimer; k < kTimerCount; ++k) {
-            if (T[k]->isActive()) T[k]->stop();
+        for (int k = 0; k < kTimerCount; ++k) {
+            if (!SurvivesScreenChange(k) && T[k]->isActive()) T[k]->stop();
         }
-        ILLAnime->SetAnimate(false);
+        for (const std::unique_ptr<Screen>& screen : screens_)
+            screen->OnScreenChange();
     }
     CurrentScreen = code;
     const auto entry = screenActions_.find(code);

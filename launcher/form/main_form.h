@@ -14,7 +14,6 @@
 #include "data/item_types.h"
 #include "data/page_layout.h"
 #include "form/completion_router.h"
-#include "form/gallery_state.h"
 #include "form/screen.h"
 #include "form/screen_codes.h"
 #include "platform/media_backend.h"
@@ -26,14 +25,12 @@ namespace miramu {
 
 class KeyNavigation;
 class MediaPlayer;
-class TGifAnimation;
-class TImage;
 class TTechPanel;
 
-// The launcher's main window: a fixed 600 x 420 client area holding the seven pages, of
-// which one is visible at a time. It owns the pages, the off-screen picture holders, the
-// timers, the media player, the state every screen shares and the screen dispatch; the
-// content screens (screen_list.h) fill the pages and the dispatch table.
+// The launcher's main window: a fixed 600 x 420 client area holding the seven pages and
+// any page a screen adds, of which one is visible at a time. It owns the pages, the timers, the
+// media player, the state every screen shares and the screen dispatch; the content screens it
+// adopts fill the pages and the dispatch table.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -46,7 +43,7 @@ class TForm1 : public QWidget {
         kPageShow,
         kPageMusic
     };
-    static constexpr int kPageCount = 7;
+    static constexpr int kPageCount = 7;  // the pages every form has, before AddPage
     static constexpr int kTimerCount = 14;
     static constexpr int kWidth = kPageSize.width();
     static constexpr int kHeight = kPageSize.height();
@@ -59,21 +56,26 @@ class TForm1 : public QWidget {
     void AdoptScreens(std::vector<std::unique_ptr<Screen>> screens);
 
     // All navigation: the busy cursor while it acts; every code but quitting stops the
-    // screen timers T7 ... T13 that run (never T0 ... T6) and the gallery's animation;
-    // then the code's action, if one is installed. The busy cursor ends with the action,
-    // also when the action fails.
+    // timers that run (all but those form_timers.h names), then tells every screen of the
+    // change (Screen::OnScreenChange); then the code's action, if one is installed. The busy cursor
+    // ends with the action, also when the action fails.
     void ShowScreen(int code);
-    void SetScreenAction(ScreenCode code, std::function<void()> action);
+    // A screen may define codes of its own beside ScreenCode: any code with an action acts.
+    void SetScreenAction(int code, std::function<void()> action);
     // Runs `tick` inside the error boundary each time timer T[timer] fires (replacing the
     // tick it had). A tick that fails stops its timer, then its error box shows.
     void SetTimerSlot(int timer, std::function<void()> tick);
     // Runs timer T[timer]'s tick once, exactly as its timeout does.
     void RunTimer(int timer);
 
-    // Shows page k first, then hides every other page, so that the window never shows
+    // A page of its own for a screen, set up as the seven are: named `name`, hidden until
+    // shown, the full client area from the form's first show on.
+    TTechPanel* AddPage(const QString& name);
+    // Shows the page first, then hides every other page, so that the window never shows
     // the form's own background in between. The page's menu and exit buttons (their tags
     // go to the menu and quit) come above its other controls.
-    void ShowPage(Page page);
+    void ShowPage(TTechPanel* page);
+    void ShowPage(Page page) { ShowPage(Pages[page]); }
 
     // The one way a sound or film starts: close, set the file name (kept exactly as given,
     // for the completion router), open, play without waiting. A missing file raises
@@ -100,27 +102,15 @@ class TForm1 : public QWidget {
     // show from the next screen change on; what is on screen stays.
     void ReloadData();
 
-    // The release handler of every content-screen button with a Tag: the gallery's blinking
-    // stops (not for the quit question), then the tag goes to ShowScreen.
+    // The release handler of every content-screen button with a Tag: a left release passes
+    // the tag to ShowScreen.
     void BtMouseUp(PlainPanel* sender, const MouseArgs& args);
     // Brings the window to the front, as another copy of the launcher asks.
     void BringToFront();
 
-    // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player.
-    std::array<TTechPanel*, kPageCount> Pages{};
-    // A hidden panel carrying off-screen pictures: the confetti mask, a scratch picture and
-    // the gallery's pictures.
-    TTechPanel* BufPnl;
-    TImage* ImgKami;
-    TImage* ImgBuf;
-    TImage* Bts;
-    TImage* Btv;
-    TImage* Kao;
-    TImage* Drum;
-    TImage* EX;
-    TImage* DrumFuta;
-    // The gallery's animation box on P2.
-    TGifAnimation* ILLAnime;
+    // P0 ... P6: title, menu, gallery, finale, picture book, timed show, music player; then
+    // the pages screens added.
+    std::vector<TTechPanel*> Pages;
     // T0 runs every 1000 ms from the start; the others are started with their interval.
     std::array<QTimer*, kTimerCount> T{};
     // The one media player every sound and film goes through; films appear on P4.
@@ -142,9 +132,6 @@ class TForm1 : public QWidget {
     // [0]: the menu folder has been read; [n]: item n's folder has been read.
     std::array<bool, kItemCount + 1> ItemLoaded{};
     int CurrentItem = 0;
-    // The type A item (at most one per data set), shared by the gallery, the judging show
-    // and the finale.
-    GalleryState Gallery;
     int CurrentScreen = 0;
     QString ClickSoundPath;
 
@@ -155,7 +142,6 @@ class TForm1 : public QWidget {
 
   private:
     void CreatePages();
-    void CreateBufferPanel();
     void CreateTimers();
     void PlaceOnScreen();
     void FormShow();

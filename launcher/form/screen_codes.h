@@ -6,8 +6,9 @@
 
 namespace miramu {
 
-// The codes ShowScreen acts on. They are also the Tag values of the buttons, so a button's
-// release handler only passes its tag on.
+// The codes ShowScreen acts on; a screen may keep further codes of its own in its folder.
+// They are also the Tag values of the buttons, so a button's release handler only passes
+// its tag on.
 enum ScreenCode : int {
     kScreenTitle = 1,
     kScreenLogo = 2,
@@ -39,15 +40,5 @@ inline constexpr std::array<int, kTypeCount + 1> TypeScreen = [] {
     screens[kTypeStarter] = kScreenStarter;
     return screens;
 }();
-
-// Every code above, in the order of the table.
-inline constexpr ScreenCode kScreenCodes[] = {
-    kScreenTitle,           kScreenLogo,         kScreenMenu,
-    kScreenGallery,         kScreenBook,         kScreenShow,
-    kScreenMusic,           kScreenStarter,      kScreenFinale,
-    kScreenGalleryPrevious, kScreenBookPrevious, kScreenFinaleBack,
-    kScreenGalleryNext,     kScreenBookNext,     kScreenJudgingShow,
-    kScreenViewer,          kScreenQuit,
-};
 
 }  // namespace miramu

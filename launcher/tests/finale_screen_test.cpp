@@ -13,6 +13,7 @@
 #include "screen_test_support.h"
 #include "screens/gallery/finale_confetti.h"
 #include "screens/gallery/finale_reel.h"
+#include "screens/gallery/gallery_item.h"
 
 namespace miramu {
 
@@ -121,19 +122,19 @@ class FinaleTest : public ScreenTest {
     static constexpr const char* kSounds[] = {"CP1.WAV", "CP2.WAV", "CP3.WAV", "CP4.WAV"};
 
     // The gallery as the gallery screen leaves it, at its last entry, and the finale opened.
-    TForm1& OpenFinale(int entries, int chosen, const QString& missingSound = {}) {
+    LauncherForm& OpenFinale(int entries, int chosen, const QString& missingSound = {}) {
         WriteText("TITLE/TITLE.DAT", "0,1\r\n");
         WritePicture("1/CPBase.Dat", Solid({600, 420}, kBackground));
         for (const int face : {1, 2, 3, 6})
             WritePicture(QStringLiteral("%1.DAT").arg(face), Solid({60, 30}, Qt::darkGreen));
-        TForm1& form = ShowForm();
+        LauncherForm& form = ShowForm();
         const std::int64_t lengths[] = {kHushMs, kShuffleMs, kFanfareMs, kCelebrationMs};
         for (int k = 0; k < 4; ++k) {
             if (missingSound != kSounds[k]) clock_->AddFile(Data("1/") + kSounds[k], lengths[k]);
         }
         clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
-        form.Gallery = Gallery(Data("1/"), entries, chosen);
-        form.Gallery.showEntry = [this](int e) { shownEntries_ << e; };
+        form.Gallery().state = Gallery(Data("1/"), entries, chosen);
+        form.Gallery().state.showEntry = [this](int e) { shownEntries_ << e; };
         // As a button would: a failing step shows its box instead of escaping.
         RunGuarded([&] { form.ShowScreen(kScreenFinale); });
         return form;
@@ -156,7 +157,7 @@ class FinaleTest : public ScreenTest {
 };
 
 TEST_F(FinaleTest, ThePageAndItsControls) {
-    TForm1& form = OpenFinale(5, 1);
+    LauncherForm& form = OpenFinale(5, 1);
     EXPECT_TRUE(Page(TForm1::kPageFinale)->isVisible());
     EXPECT_FALSE(Page(TForm1::kPageGallery)->isVisible());
     struct Case {
@@ -181,12 +182,12 @@ TEST_F(FinaleTest, ThePageAndItsControls) {
     EXPECT_EQ(count->text(), QStringLiteral(" 6/ 6"));
     EXPECT_EQ(count->geometry(), QRect(318, 391, 65, 19));
     EXPECT_EQ(PixelOf(Page(TForm1::kPageFinale), {5, 5}), kBackground.rgb());
-    EXPECT_EQ(form.ImgKami->Picture().Image(), ConfettiMask());
+    EXPECT_EQ(form.Gallery().ImgKami->Picture().Image(), ConfettiMask());
     EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
 TEST_F(FinaleTest, TheChainRollsTheReelThenCelebratesAndOnlyThenLetsTheUserLeave) {
-    TForm1& form = OpenFinale(5, 3);
+    LauncherForm& form = OpenFinale(5, 3);
     ExpectPlaying("CP1.WAV");
     EXPECT_FALSE(ButtonsEnabled());
 
@@ -286,14 +287,15 @@ TEST_F(FinaleTest, AWrongChoiceOrAMissingSoundNeverStrandsTheUser) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         errors_.messages.clear();
-        TForm1& form = OpenFinale(c.entries, c.chosen, c.missing);
+        LauncherForm& form = OpenFinale(c.entries, c.chosen, c.missing);
         for (std::int64_t ms = 0; ms < c.untilStuck; ms += 500)
             Advance(500);
         Advance(3000);  // the watchdog's ticks, should anything be left to route
         EXPECT_TRUE(ButtonsEnabled());
         EXPECT_EQ(errors_.messages.size(), QString(c.missing).isEmpty() ? 0 : 1)
             << errors_.messages.join('\n').toStdString();
-        if (c.window >= 0) ExpectWindowShows(form.ImgBuf->Picture().Image(), {0, 0}, c.window);
+        if (c.window >= 0)
+            ExpectWindowShows(form.Gallery().ImgBuf->Picture().Image(), {0, 0}, c.window);
         Click(Panel("ILLCPBt1"));
         EXPECT_EQ(form.CurrentScreen, kScreenFinaleBack);
         form_.reset();

@@ -19,8 +19,8 @@ constexpr int kRowTops[] = {202, 261, 320};
 
 TEST_F(GalleryTest, ReadingTheFolderFillsTheSharedState) {
     WriteGallery({{9, 3, 8}, {10, 1, 4}});
-    TForm1& form = OpenGallery();
-    const GalleryState& gallery = form.Gallery;
+    LauncherForm& form = OpenGallery();
+    const GalleryState& gallery = form.Gallery().state;
     EXPECT_TRUE(form.ItemLoaded[1]);
     EXPECT_EQ(gallery.folder, Data("1/"));
     EXPECT_EQ(gallery.E, 2);
@@ -61,8 +61,8 @@ TEST_F(GalleryTest, ABrokenFolderStillOpensSafely) {
         errors_.messages.clear();
         WriteGallery({{9, 3, 8}, {8, 8, 8}, {1, 10, 2}});
         WriteText(c.file, c.text);
-        TForm1& form = OpenGallery();
-        EXPECT_EQ(form.Gallery.E, c.E);
+        LauncherForm& form = OpenGallery();
+        EXPECT_EQ(form.Gallery().state.E, c.E);
         EXPECT_EQ(errors_.messages.size(), c.errors) << errors_.messages.join('\n').toStdString();
         if (QString(c.name) == "short AniInf.dat") {
             EXPECT_TRUE(errors_.messages.value(0).contains(Data("1/AniInf.dat")));
@@ -110,13 +110,13 @@ TEST_F(GalleryTest, EachFileOfTheFolderIsReadOnItsOwn) {
         } else {
             WriteText(c.file, c.text);
         }
-        TForm1& form = OpenGallery();
+        LauncherForm& form = OpenGallery();
         ASSERT_EQ(errors_.messages.size(), 1) << errors_.messages.join('\n').toStdString();
         EXPECT_TRUE(errors_.messages[0].contains(Data(c.file)) ||
                     errors_.messages[0].contains(QFileInfo(c.file).fileName()))
             << errors_.messages[0].toStdString();
-        EXPECT_EQ(form.Gallery.E, c.E);
-        EXPECT_EQ(form.Gallery.chosenEntry, c.chosenEntry);
+        EXPECT_EQ(form.Gallery().state.E, c.E);
+        EXPECT_EQ(form.Gallery().state.chosenEntry, c.chosenEntry);
         EXPECT_EQ(FaceOf("ILLStart"), Rgb(Qt::darkYellow));
         EXPECT_EQ(FaceOf("ILLView"), Rgb(Qt::darkCyan));
         if (c.E == 0) continue;
@@ -148,9 +148,9 @@ TEST_F(GalleryTest, ThePageHoldsItsControlsAtTheirPlaces) {
         EXPECT_EQ(Panel(c.name)->geometry(), c.geometry) << c.name;
         EXPECT_EQ(Panel(c.name)->Tag(), c.tag) << c.name;
     }
-    EXPECT_EQ(form_->ILLAnime->geometry(), QRect(338, 35, 164, 123));
-    EXPECT_EQ(form_->ILLAnime->FileName(), Data("1/Ani1.DAT"));
-    EXPECT_TRUE(form_->ILLAnime->Animate());
+    EXPECT_EQ(form_->Gallery().ILLAnime->geometry(), QRect(338, 35, 164, 123));
+    EXPECT_EQ(form_->Gallery().ILLAnime->FileName(), Data("1/Ani1.DAT"));
+    EXPECT_TRUE(form_->Gallery().ILLAnime->Animate());
 
     const auto* memo = form_->findChild<QPlainTextEdit*>("ILLMemo");
     ASSERT_NE(memo, nullptr);
@@ -205,7 +205,7 @@ TEST_F(GalleryTest, AnEntryIsDrawnWithItsPicturesAndCoveredRows) {
 
 TEST_F(GalleryTest, StepsThroughTheEntriesAndOnToTheFinale) {
     WriteGallery({{9, 3, 8}, {8, 8, 1}, {10, 10, 10}});
-    TForm1& form = OpenGallery();
+    LauncherForm& form = OpenGallery();
     int finales = 0;
     form.SetScreenAction(kScreenFinale, [&] { ++finales; });
     struct Step {
@@ -235,9 +235,10 @@ TEST_F(GalleryTest, StepsThroughTheEntriesAndOnToTheFinale) {
         EXPECT_EQ(FaceOf("ILLBt2"), Rgb(FaceColour(5)));
         EXPECT_EQ(FaceOf("ILLBtMenu"), Rgb(FaceColour(2)));
         EXPECT_EQ(FaceOf("ILLBtExit"), Rgb(FaceColour(1)));
-        EXPECT_EQ(form.Gallery.current, step.entry);
+        EXPECT_EQ(form.Gallery().state.current, step.entry);
         EXPECT_EQ(PagePixel(kPictureAt), Rgb(EntryColour(step.entry)));
-        EXPECT_EQ(form.Gallery.keptT[step.entry].pixel(0, 0), Rgb(SecondColour(step.entry)));
+        EXPECT_EQ(form.Gallery().state.keptT[step.entry].pixel(0, 0),
+                  Rgb(SecondColour(step.entry)));
     }
     EXPECT_EQ(finales, 1);
     EXPECT_EQ(form.CurrentScreen, kScreenFinale);
@@ -255,7 +256,7 @@ TEST_F(GalleryTest, TheCounterCountsTheFinaleAsTheLastPage) {
         SCOPED_TRACE(c.counter);
         form_.reset();
         WriteGallery(std::vector<Scores>(static_cast<std::size_t>(c.entries), Scores{8, 1, 1}));
-        TForm1& form = OpenGallery();
+        LauncherForm& form = OpenGallery();
         int finales = 0;
         form.SetScreenAction(kScreenFinale, [&] { ++finales; });
         for (int k = 0; k < c.steps; ++k)
@@ -269,7 +270,7 @@ TEST_F(GalleryTest, TheCounterCountsTheFinaleAsTheLastPage) {
 
 TEST_F(GalleryTest, TheGalleryMusicLoops) {
     WriteGallery({{9, 3, 8}});
-    TForm1& form = OpenGallery();
+    LauncherForm& form = OpenGallery();
     Advance(kGalleryMusicMs);
     EXPECT_EQ(form.MP->FileName(), Data("1/ABGM.WAV"));
     EXPECT_EQ(form.MP->Mode(), MediaMode::Playing);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screen_test_support.h"
+#include "screens/gallery/gallery_item.h"
 
 namespace miramu {
 
@@ -91,8 +92,8 @@ class GalleryTest : public ScreenTest {
     }
 
     // Shows the form, chooses item 1 as the menu does and opens the gallery.
-    TForm1& OpenGallery() {
-        TForm1& form = ShowForm();
+    LauncherForm& OpenGallery() {
+        LauncherForm& form = ShowForm();
         clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
         form.CurrentItem = 1;
         // As the menu button's release handler runs them: inside the error boundary.

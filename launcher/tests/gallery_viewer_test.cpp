@@ -10,7 +10,7 @@
 
 #include "controls/image.h"
 #include "gallery_test_support.h"
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_viewer.h"
 
 namespace miramu {
 

@@ -8,7 +8,7 @@
 #include "controls/tech_panel.h"
 #include "demo_form_support.h"
 #include "platform/media_player.h"
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_viewer.h"
 
 namespace miramu {
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -23,7 +24,8 @@
 #include "platform/fonts.h"
 #include "platform/media_player.h"
 #include "screen_test_support.h"
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_item.h"
+#include "screens/gallery/gallery_viewer.h"
 
 namespace miramu {
 
@@ -41,10 +43,10 @@ TEST(MainForm, AsDesigned) {
         EXPECT_EQ(form.Pages[k]->parentWidget(), &form);
         EXPECT_TRUE(form.Pages[k]->isHidden());
     }
-    EXPECT_TRUE(form.BufPnl->isHidden());
-    EXPECT_EQ(form.ImgBuf->parentWidget(), form.BufPnl);
-    EXPECT_TRUE(form.ImgBuf->AutoSize());
-    EXPECT_EQ(form.ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
+    EXPECT_TRUE(form.Gallery().BufPnl->isHidden());
+    EXPECT_EQ(form.Gallery().ImgBuf->parentWidget(), form.Gallery().BufPnl);
+    EXPECT_TRUE(form.Gallery().ImgBuf->AutoSize());
+    EXPECT_EQ(form.Gallery().ILLAnime->parentWidget(), form.Pages[TForm1::kPageGallery]);
     EXPECT_TRUE(form.Viewer.window->isWindow());
     EXPECT_TRUE(form.Viewer.window->isHidden());
     EXPECT_TRUE(form.T[0]->isActive());
@@ -61,9 +63,9 @@ TEST(MainForm, ShowScreenStopsTheScreenTimersExceptWhenQuitting) {
         std::set<int> stillRunning;
     };
     const Case cases[] = {
-        {kScreenBook, {0, 1, 3, 4, 5, 6}},  // opening the book stops the menu's caption strip
-        {kScreenFinale, {0, 1, 2, 3, 4, 5, 6}},
-        {42, {0, 1, 2, 3, 4, 5, 6}},  // no action, but the timers stop all the same
+        {kScreenBook, {0}},  // opening the book stops the menu's caption strip
+        {kScreenFinale, {0, 2}},
+        {42, {0, 2}},  // no action, but the timers stop all the same
         {kScreenQuit, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     const AnsweredQuestions stay(false);
@@ -142,10 +144,10 @@ TEST(MainForm, ShowScreenStopsTheGalleryAnimationExceptForTheQuitQuestion) {
     for (const auto& [code, animating] : {std::pair{kScreenViewer, false}, {kScreenQuit, true}}) {
         SCOPED_TRACE(code);
         LauncherForm form;
-        form.ILLAnime->SetFileName(FixturePath("two_frames.gif"));
-        form.ILLAnime->SetAnimate(true);
+        form.Gallery().ILLAnime->SetFileName(FixturePath("two_frames.gif"));
+        form.Gallery().ILLAnime->SetAnimate(true);
         form.ShowScreen(code);
-        EXPECT_EQ(form.ILLAnime->Animate(), animating);
+        EXPECT_EQ(form.Gallery().ILLAnime->Animate(), animating);
     }
 }
 
@@ -312,6 +314,73 @@ TEST(MainForm, APressHeldOnBarePageAreaKeepsThePageInSightAndItsClick) {
         EXPECT_EQ(releases, 1);
         page->OnMouseUp = nullptr;
     }
+}
+
+// A screen the form knows nothing of: a page and a code of its own, its menu and exit
+// buttons, and a picture created after them that covers them both.
+class ExtraScreen final : public Screen {
+  public:
+    static constexpr int kCode = 700;
+
+    explicit ExtraScreen(TForm1& form)
+        : Screen(form),
+          page(form.AddPage(QStringLiteral("Extra"))),
+          menu(Button(kScreenMenu, {455, 384})),
+          exit(Button(kScreenQuit, {525, 384})) {
+        auto* cover = new TTechPanel(page);
+        cover->setGeometry(0, 0, 600, 420);
+        form_.SetScreenAction(kCode, [this] { form_.ShowPage(page); });
+    }
+
+    TTechPanel* page;
+    TTechPanel* menu;
+    TTechPanel* exit;
+
+  private:
+    TTechPanel* Button(int tag, QPoint at) {
+        auto* button = new TTechPanel(page);
+        button->SetTag(tag);
+        button->setGeometry(QRect(at, QSize(60, 30)));
+        button->OnMouseUp = [this](PlainPanel* sender, const MouseArgs& args) {
+            form_.BtMouseUp(sender, args);
+        };
+        return button;
+    }
+};
+
+TEST(MainForm, AnAddedScreenShowsItsOwnPageWithTheWaysOutOfEveryPage) {
+    LauncherForm form;
+    auto screen = std::make_unique<ExtraScreen>(form);
+    ExtraScreen& extra = *screen;
+    std::vector<std::unique_ptr<Screen>> screens;
+    screens.push_back(std::move(screen));
+    form.AdoptScreens(std::move(screens));
+    int menus = 0;
+    form.SetScreenAction(kScreenTitle, [] {});
+    form.SetScreenAction(kScreenMenu, [&] { ++menus; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(extra.page->objectName(), QStringLiteral("Extra"));
+    EXPECT_EQ(extra.page->parentWidget(), &form);
+    EXPECT_EQ(extra.page->BevelOuter(), TTechPanel::Bevel::None);
+    EXPECT_FALSE(extra.page->DoVisibleChange());
+    EXPECT_EQ(extra.page->geometry(), QRect(0, 0, 600, 420));
+    EXPECT_TRUE(extra.page->isHidden());
+
+    form.ShowScreen(ExtraScreen::kCode);
+    EXPECT_EQ(form.CurrentScreen, ExtraScreen::kCode);
+    for (const TTechPanel* page : form.Pages)
+        EXPECT_EQ(page->isVisible(), page == extra.page) << page->objectName().toStdString();
+    // The ways out lie above the cover, so a click there reaches them.
+    EXPECT_EQ(extra.page->childAt(470, 400), extra.menu);
+    EXPECT_EQ(extra.page->childAt(540, 400), extra.exit);
+    QTest::mouseClick(extra.menu, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(menus, 1);
+    const AnsweredQuestions stay(false);
+    QTest::mouseClick(extra.exit, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(stay.asked, QStringList{"終了しますか？"});
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(Fonts, NamedGothicFontsFallBackToTheIpaFonts) {

@@ -108,7 +108,7 @@ class ScreenTest : public ::testing::Test {
     }
 
     // Builds and shows the form, which starts the title.
-    TForm1& ShowForm() {
+    LauncherForm& ShowForm() {
         auto backend = std::make_unique<VirtualMediaBackend>();
         clock_ = backend.get();
         for (const auto& [file, length] : soundLengths_)
@@ -158,7 +158,7 @@ class ScreenTest : public ::testing::Test {
     };
     RecordedErrors errors_;
     VirtualMediaBackend* clock_ = nullptr;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<LauncherForm> form_;
 };
 
 }  // namespace miramu

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "form/gallery_state.h"
+#include "screens/gallery/gallery_state.h"
 
 namespace miramu {
 

@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/media_player.h"
 #include "screens/gallery/finale_reel.h"
+#include "screens/gallery/gallery_item.h"
 #include "screens/gallery/launcher_random.h"
 
 namespace miramu {
@@ -29,7 +30,7 @@ constexpr int kCountPixelSize = 19;
 
 }  // namespace
 
-FinaleScreen::FinaleScreen(TForm1& form) : Screen(form) {
+FinaleScreen::FinaleScreen(TForm1& form, GalleryItem& gallery) : Screen(form), gallery_(gallery) {
     CreatePage();
     CreateConfetti();
     form_.SetScreenAction(kScreenFinale, [this] { OpenFinale(); });
@@ -86,7 +87,7 @@ void FinaleScreen::CreateConfetti() {
     composite_ = QImage(kPageSize.width(), kPageSize.height(), QImage::Format_RGB32);
     composite_.fill(Qt::black);
     const QImage mask = ConfettiMask();
-    form_.ImgKami->Picture().SetBitmap(mask);
+    gallery_.ImgKami->Picture().SetBitmap(mask);
     for (int k = 1; k <= kConfettiColours; ++k)
         pieces_[k] = ConfettiPiece(mask, k);
     for (Particle& particle : particles_)
@@ -94,7 +95,7 @@ void FinaleScreen::CreateConfetti() {
 }
 
 QString FinaleScreen::GallerySound(const QString& name) const {
-    const QString& folder = form_.Gallery.folder;
+    const QString& folder = gallery_.state.folder;
     return folder.isEmpty() ? QString() : folder + name;
 }
 
@@ -119,7 +120,7 @@ void FinaleScreen::SetButtonsEnabled(bool on) {
 // the gallery opens; they come from the same gallery folder and shared faces, so the page
 // looks the same, and the gallery stays free of the finale's controls.
 void FinaleScreen::PrepareFromGallery() {
-    form_.Pages[TForm1::kPageFinale]->SetGifFileName(form_.Gallery.folder + kFinaleBackground);
+    form_.Pages[TForm1::kPageFinale]->SetGifFileName(gallery_.state.folder + kFinaleBackground);
     ILLCPBt1->Picture().SetBitmap(form_.ButtonPictures[kPreviousFace]);
     ILLCPBt2->Picture().SetBitmap(form_.ButtonPictures[kNextInactiveFace]);
     ILLCPBtMenu->Picture().SetBitmap(form_.ButtonPictures[kMenuFace]);
@@ -131,11 +132,11 @@ void FinaleScreen::OpenFinale() {
     form_.ShowPage(TForm1::kPageFinale);
     SetButtonsEnabled(false);
     ILLCPRect->SetPicture(form_.Pages[TForm1::kPageFinale]->Picture());
-    const int pages = form_.Gallery.E + 1;
+    const int pages = gallery_.state.E + 1;
     ILLCPCount->setText(QString::asprintf("%2d/%2d", pages, pages));
     QImage black(kReelWindowSize, QImage::Format_RGB32);
     black.fill(Qt::black);
-    form_.ImgBuf->Picture().SetBitmap(black);
+    gallery_.ImgBuf->Picture().SetBitmap(black);
     ILLCPView->Picture().SetBitmap(black);
     PlayChainSound(FinaleSoundFile(1));
 }
@@ -147,9 +148,9 @@ void FinaleScreen::StartShuffle() {
 }
 
 void FinaleScreen::T8Timer() {
-    const int entry = LauncherRandom(form_.Gallery.E) + 1;
+    const int entry = LauncherRandom(gallery_.state.E) + 1;
     PictureHolder& view = ILLCPView->Picture();
-    DrawEntryWindow(view.Bitmap(), QPoint(0, 0), form_.Gallery, entry);
+    DrawEntryWindow(view.Bitmap(), QPoint(0, 0), gallery_.state, entry);
     view.Changed();
 }
 
@@ -159,8 +160,8 @@ void FinaleScreen::RollReel() {
     form_.MP->SetFileName(QString());
     form_.T[kShuffleTimer]->stop();
 
-    const QImage strip = ReelStrip(form_.Gallery, form_.Gallery.chosenEntry);
-    form_.ImgBuf->Picture().SetBitmap(strip);
+    const QImage strip = ReelStrip(gallery_.state, gallery_.state.chosenEntry);
+    gallery_.ImgBuf->Picture().SetBitmap(strip);
     // Mended: one display frame a step made the 251 steps a silent 4 seconds (the player is
     // closed meanwhile); two steps a display frame roll it in about 2. Every step is still
     // drawn, and the last one is the chosen entry.
@@ -195,10 +196,10 @@ void FinaleScreen::T7Timer() {
     QPainter painter(&composite_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), form_.Pages[TForm1::kPageFinale]->Picture().Image());
-    painter.drawImage(kFinaleWindow.topLeft(), form_.ImgBuf->Picture().Image(),
+    painter.drawImage(kFinaleWindow.topLeft(), gallery_.ImgBuf->Picture().Image(),
                       QRect(QPoint(0, 0), kReelWindowSize));
     painter.end();
-    const QImage& mask = form_.ImgKami->Picture().Image();
+    const QImage& mask = gallery_.ImgKami->Picture().Image();
     for (Particle& particle : particles_) {
         StepParticle(particle, kPageSize.width(), kPageSize.height());
         const int colour = LauncherRandom(kConfettiColours) + 1;
@@ -210,8 +211,8 @@ void FinaleScreen::T7Timer() {
 void FinaleScreen::BackToGallery() {
     form_.ShowPage(TForm1::kPageGallery);
     form_.T[kConfettiTimer]->stop();
-    if (form_.Gallery.showEntry) form_.Gallery.showEntry(form_.Gallery.current);
-    form_.PlayFile(form_.Gallery.folder + kGalleryMusic);
+    if (gallery_.state.showEntry) gallery_.state.showEntry(gallery_.state.current);
+    form_.PlayFile(gallery_.state.folder + kGalleryMusic);
 }
 
 }  // namespace miramu

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace miramu {
 
+struct GalleryItem;
 class TTechPanel;
 
 // The gallery's finale (code 100) on page P3, after its last entry: four sounds in a chain.
@@ -22,7 +23,7 @@ class TTechPanel;
 // and the buttons come alive. Code 200 goes back to the gallery's last entry.
 class FinaleScreen final : public Screen {
   public:
-    explicit FinaleScreen(TForm1& form);
+    FinaleScreen(TForm1& form, GalleryItem& gallery);
 
   private:
     void CreatePage();
@@ -43,6 +44,7 @@ class FinaleScreen final : public Screen {
     void T7Timer();
     void BackToGallery();
 
+    GalleryItem& gallery_;
     TTechPanel* ILLCPRect;
     TTechPanel* ILLCPView;
     TTechPanel* ILLCPBt1;

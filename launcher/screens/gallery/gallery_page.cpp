@@ -11,6 +11,7 @@
 #include "form/content_button.h"
 #include "form/main_form.h"
 #include "platform/fonts.h"
+#include "screens/gallery/gallery_item.h"
 
 namespace miramu {
 
@@ -41,7 +42,7 @@ PlainPanel* CreateBlackPanel(QWidget* parent, const QString& name, QRect area) {
 
 }  // namespace
 
-GalleryPage::GalleryPage(TForm1& form) : form_(form) {
+GalleryPage::GalleryPage(TForm1& form, GalleryItem& item) : form_(form), item_(item) {
     TTechPanel* page = form_.Pages[TForm1::kPageGallery];
     ILLStart = CreateContentButton(form_, page, QStringLiteral("ILLStart"), kScreenJudgingShow,
                                    kGalleryStartAt);
@@ -111,8 +112,8 @@ void GalleryPage::SetFace(TTechPanel* button, int face) {
 }
 
 void GalleryPage::ShowAnimation(int n) {
-    form_.ILLAnime->SetFileName(form_.Gallery.folder + GalleryAnimationFile(n));
-    form_.ILLAnime->SetAnimate(true);
+    item_.ILLAnime->SetFileName(item_.state.folder + GalleryAnimationFile(n));
+    item_.ILLAnime->SetAnimate(true);
 }
 
 void GalleryPage::Draw(const std::function<void(QPainter&)>& drawing) {
@@ -134,7 +135,7 @@ void GalleryPage::CopyPicture(const QImage& source, QPoint at, QSize extent) {
 }
 
 void GalleryPage::DrawFace(int row, int column) {
-    const QImage& sheet = form_.Kao->Picture().Image();
+    const QImage& sheet = item_.Kao->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(
             GalleryFaceAt(row), sheet,
@@ -143,7 +144,7 @@ void GalleryPage::DrawFace(int row, int column) {
 }
 
 void GalleryPage::DrawDrum(int row, int stripY) {
-    const QImage& strip = form_.Drum->Picture().Image();
+    const QImage& strip = item_.Drum->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(GalleryDrumAt(row), strip,
                           QRect(0, stripY, kGalleryDrumCell, kGalleryDrumCell));
@@ -151,8 +152,8 @@ void GalleryPage::DrawDrum(int row, int stripY) {
 }
 
 void GalleryPage::DrawCovers(int row) {
-    const QImage& drumCover = form_.DrumFuta->Picture().Image();
-    const QImage& commentCover = form_.EX->Picture().Image();
+    const QImage& drumCover = item_.DrumFuta->Picture().Image();
+    const QImage& commentCover = item_.EX->Picture().Image();
     Draw([&](QPainter& painter) {
         painter.drawImage(GalleryDrumAt(row), drumCover);
         painter.drawImage(GalleryCommentAt(row), commentCover);

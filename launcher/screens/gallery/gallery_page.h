@@ -16,6 +16,7 @@ class QPlainTextEdit;
 
 namespace miramu {
 
+struct GalleryItem;
 class PlainPanel;
 class TForm1;
 class TTechPanel;
@@ -26,7 +27,7 @@ class GalleryPage {
   public:
     static constexpr int kRows = kGalleryRows;
 
-    explicit GalleryPage(TForm1& form);
+    GalleryPage(TForm1& form, GalleryItem& item);
 
     // "%2d/%2d" of the entry and the entry count + 1 (the finale is the last page).
     void SetCounter(int entry, int entryCount);
@@ -65,6 +66,7 @@ class GalleryPage {
     void CreateMemo();
 
     TForm1& form_;
+    GalleryItem& item_;
 };
 
 }  // namespace miramu

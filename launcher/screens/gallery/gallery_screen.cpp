@@ -13,7 +13,7 @@
 #include "form/main_form.h"
 #include "platform/error_boundary.h"
 #include "platform/text_file.h"
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_viewer.h"
 #include "screens/gallery/judging_show.h"
 
 namespace miramu {
@@ -31,9 +31,10 @@ constexpr QSize kSecondPictureExtent(231, 317);
 
 GalleryScreen::GalleryScreen(TForm1& form)
     : Screen(form),
-      page_(form),
+      item_(form),
+      page_(form, item_),
       viewer_(new TForm2(&form)),
-      show_(std::make_unique<JudgingShow>(form, page_, durations_)) {
+      show_(std::make_unique<JudgingShow>(form, item_, page_, durations_)) {
     form_.Viewer = {viewer_, [this](int step) {
                         if (step < 0) {
                             viewer_->ImgViewPrevious();
@@ -49,13 +50,17 @@ GalleryScreen::GalleryScreen(TForm1& form)
     form_.Router.Set(CompletionRow::GalleryMusic,
                      {[this] { return musicPath_; }, [this] { form_.ReplayFromStart(); }});
     // The finale's way back shows the current entry again.
-    form_.Gallery.showEntry = [this](int e) {
-        form_.Gallery.current = e;
+    item_.state.showEntry = [this](int e) {
+        item_.state.current = e;
         ShowEntry();
     };
 }
 
 GalleryScreen::~GalleryScreen() = default;
+
+void GalleryScreen::OnScreenChange() {
+    item_.ILLAnime->SetAnimate(false);
+}
 
 // The flag is set first, as for every item: a reading that fails half way is not tried
 // again, so each step leaves state that opens safely.
@@ -64,7 +69,7 @@ GalleryScreen::~GalleryScreen() = default;
 // covers and button faces and the show without its durations.
 void GalleryScreen::ReadFolder(int item) {
     form_.ItemLoaded[item] = true;
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     gallery.folder = DataFolder() + QString::number(item) + QLatin1Char('/');
     musicPath_ = GalleryMusicPath(gallery.folder);
     RunGuarded([this] { ReadEntries(); });
@@ -86,7 +91,7 @@ void GalleryScreen::ReadFolder(int item) {
 // Mended: the entries read before a failure are kept, E counting only them, so that a
 // broken "TYPEA.DAT" still opens a page whose arrays match E.
 void GalleryScreen::ReadEntries() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     GalleryEntries entries;
     const auto keep = [&] {
         gallery.E = entries.Read();
@@ -114,11 +119,11 @@ void GalleryScreen::ReadEntries() {
 }
 
 void GalleryScreen::LoadPictures() {
-    const QString& folder = form_.Gallery.folder;
+    const QString& folder = item_.state.folder;
     const std::pair<TImage*, const char*> pictures[] = {
-        {form_.Kao, kGalleryFaceSheet},  {form_.Bts, kGalleryStartFace},
-        {form_.Btv, kGalleryViewFace},   {form_.EX, kGalleryCommentCover},
-        {form_.Drum, kGalleryDrumStrip}, {form_.DrumFuta, kGalleryDrumCover},
+        {item_.Kao, kGalleryFaceSheet},  {item_.Bts, kGalleryStartFace},
+        {item_.Btv, kGalleryViewFace},   {item_.EX, kGalleryCommentCover},
+        {item_.Drum, kGalleryDrumStrip}, {item_.DrumFuta, kGalleryDrumCover},
     };
     for (const auto& [holder, name] : pictures)
         LoadPicture(folder + QString::fromLatin1(name), holder->Picture(), PictureKind::Gif);
@@ -127,7 +132,7 @@ void GalleryScreen::LoadPictures() {
 // Mended: a gallery without entries opens with start, view and next disabled; the menu
 // and exit buttons stay the ways out.
 void GalleryScreen::Open() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     if (form_.T[kCaptionTimer]->isActive()) form_.T[kCaptionTimer]->stop();
     form_.Pages[TForm1::kPageGallery]->SetGifFileName(gallery.folder + kGalleryBackground);
     gallery.current = 1;
@@ -140,8 +145,8 @@ void GalleryScreen::Open() {
     page_.SetFace(page_.ILLBt2, kNextFace);
     page_.SetFace(page_.ILLBtMenu, kMenuFace);
     page_.SetFace(page_.ILLBtExit, kExitFace);
-    page_.ILLStart->SetPicture(form_.Bts->Picture());
-    page_.ILLView->SetPicture(form_.Btv->Picture());
+    page_.ILLStart->SetPicture(item_.Bts->Picture());
+    page_.ILLView->SetPicture(item_.Btv->Picture());
     if (gallery.E == 0) {
         page_.ILLStart->setEnabled(false);
         page_.ILLView->setEnabled(false);
@@ -151,10 +156,9 @@ void GalleryScreen::Open() {
 }
 
 void GalleryScreen::ShowEntry() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int e = gallery.current;
     if (e < 1 || e > gallery.E) return;
-    if (form_.T[kBlinkTimer]->isActive()) form_.T[kBlinkTimer]->stop();
     page_.ShowAnimation(kWaitingAnimation);
     const TextFile text = TextFile::Read(gallery.folder + GalleryCommentFile(e));
     QStringList description;
@@ -165,7 +169,7 @@ void GalleryScreen::ShowEntry() {
     for (int r = 1; r <= GalleryPage::kRows; ++r)
         page_.TPText[r]->hide();
 
-    PictureHolder& scratch = form_.ImgBuf->Picture();
+    PictureHolder& scratch = item_.ImgBuf->Picture();
     LoadPicture(gallery.folder + GalleryPictureFile(e), scratch, PictureKind::Gif);
     gallery.keptP[e] = scratch.Image();
     page_.CopyPicture(scratch.Image(), kGalleryPictureAt, kPictureExtent);
@@ -182,7 +186,7 @@ void GalleryScreen::ShowEntry() {
 // Mended: stepping before entry 1 or past the entries does nothing (the buttons are
 // disabled there, but no code may index outside the arrays).
 void GalleryScreen::Previous() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int p = gallery.current;
     if (p <= 1) return;
     page_.SetCounter(p - 1, gallery.E);
@@ -199,7 +203,7 @@ void GalleryScreen::Previous() {
 }
 
 void GalleryScreen::Next() {
-    GalleryState& gallery = form_.Gallery;
+    GalleryState& gallery = item_.state;
     const int p = gallery.current;
     if (gallery.E == 0) return;
     if (p >= gallery.E) {
@@ -216,7 +220,7 @@ void GalleryScreen::Next() {
 
 void GalleryScreen::OpenViewer() {
     ShowEntry();
-    viewer_->Open(form_.Gallery.folder, PictureList(form_.Gallery.current));
+    viewer_->Open(item_.state.folder, PictureList(item_.state.current));
 }
 
 const QStringList& GalleryScreen::PictureList(int e) const {

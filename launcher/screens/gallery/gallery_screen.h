@@ -9,6 +9,7 @@
 
 #include "data/gallery_reader.h"
 #include "form/screen.h"
+#include "screens/gallery/gallery_item.h"
 #include "screens/gallery/gallery_page.h"
 
 namespace miramu {
@@ -25,7 +26,12 @@ class GalleryScreen final : public Screen {
     explicit GalleryScreen(TForm1& form);
     ~GalleryScreen() override;
 
-    // Shows entry `current` of the form's gallery state: pictures, description, the judges'
+    // The type A item, which the finale shares.
+    GalleryItem& Item() { return item_; }
+    // The animation box stops on every screen change.
+    void OnScreenChange() override;
+
+    // Shows entry `current` of the item's state: pictures, description, the judges'
     // rows covered, the start button active and the comments hidden. Nothing without entries.
     void ShowEntry();
 
@@ -40,6 +46,8 @@ class GalleryScreen final : public Screen {
     // Entry e's pictures for the viewer; empty for an entry the lists do not hold.
     const QStringList& PictureList(int e) const;
 
+    // Made first: its animation box lies below the page's controls.
+    GalleryItem item_;
     GalleryPage page_;
     // The picture viewer, a window of its own, created hidden; the form owns it as a child.
     TForm2* viewer_;

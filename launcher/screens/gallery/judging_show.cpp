@@ -15,6 +15,7 @@
 #include "form/main_form.h"
 #include "platform/data_error.h"
 #include "platform/error_boundary.h"
+#include "screens/gallery/gallery_item.h"
 #include "screens/gallery/gallery_page.h"
 #include "screens/gallery/launcher_random.h"
 
@@ -32,15 +33,16 @@ constexpr int kBlinkColumns[] = {3, 2};  // by blink phase
 
 }  // namespace
 
-JudgingShow::JudgingShow(TForm1& form, GalleryPage& page, const StepDurations& durations)
-    : form_(form), page_(page), durations_(durations) {
+JudgingShow::JudgingShow(TForm1& form, GalleryItem& item, GalleryPage& page,
+                         const StepDurations& durations)
+    : form_(form), item_(item), page_(page), durations_(durations) {
     form_.SetScreenAction(kScreenJudgingShow, [this] { Start(); });
     form_.SetTimerSlot(kJudgingStepTimer, [this] { T4Timer(); });
     form_.SetTimerSlot(kBlinkTimer, [this] { T5Timer(); });
     form_.SetTimerSlot(kJudgingSpinTimer, [this] { T6Timer(); });
     form_.Router.Set(CompletionRow::DrumRoll,
                      {[this] {
-                          const QString& folder = form_.Gallery.folder;
+                          const QString& folder = item_.state.folder;
                           return folder.isEmpty() ? QString() : folder + GallerySoundFile(3);
                       },
                       [this] { form_.ReplayFromStart(); }});
@@ -52,7 +54,7 @@ int JudgingShow::FaceColumn(int score) {
 }
 
 int JudgingShow::Score(int row) const {
-    const GalleryState& gallery = form_.Gallery;
+    const GalleryState& gallery = item_.state;
     const std::vector<int>& scores = gallery.scores[static_cast<std::size_t>(row - 1)];
     const std::size_t entry = static_cast<std::size_t>(gallery.current);
     if (entry >= scores.size()) return 1;
@@ -65,12 +67,12 @@ bool JudgingShow::Blinks(int row) const {
 }
 
 void JudgingShow::Start() {
-    const GalleryState& gallery = form_.Gallery;
+    const GalleryState& gallery = item_.state;
     if (gallery.current < 1 || gallery.current > gallery.E) return;
     for (TTechPanel* button : {page_.ILLBt1, page_.ILLBt2, page_.ILLBtMenu, page_.ILLBtExit,
                                page_.ILLStart, page_.ILLView})
         button->setEnabled(false);
-    form_.ILLAnime->SetAnimate(true);
+    item_.ILLAnime->SetAnimate(true);
     step_ = 1;
     highCount_ = 0;
     for (int r = 1; r <= GalleryPage::kRows; ++r) {
@@ -139,14 +141,14 @@ void JudgingShow::RunStep() {
             break;
         default:
             EnableWaysOut();
-            form_.PlayFile(GalleryMusicPath(form_.Gallery.folder));
+            form_.PlayFile(GalleryMusicPath(item_.state.folder));
             break;
     }
 }
 
 void JudgingShow::PlayStepSound(const QString& name) {
     try {
-        form_.PlayFile(form_.Gallery.folder + name);
+        form_.PlayFile(item_.state.folder + name);
     } catch (const DataError& error) {
         ReportError(error.Message());
     }
@@ -158,7 +160,7 @@ void JudgingShow::ReplayStepSound() {
 }
 
 void JudgingShow::EnableWaysOut() {
-    page_.ILLBt1->setEnabled(form_.Gallery.current != 1);
+    page_.ILLBt1->setEnabled(item_.state.current != 1);
     for (TTechPanel* button : {page_.ILLBt2, page_.ILLBtMenu, page_.ILLBtExit, page_.ILLView})
         button->setEnabled(true);
 }
@@ -186,10 +188,9 @@ void JudgingShow::StopDrum(int row) {
     }
     page_.DrawFace(row, FaceColumn(score));
     const std::size_t judge = static_cast<std::size_t>(row - 1);
-    QString comment =
-        form_.Gallery.comments[judge].at(static_cast<std::size_t>(form_.Gallery.current));
+    QString comment = item_.state.comments[judge].at(static_cast<std::size_t>(item_.state.current));
     page_.ILLText[row]->setText(comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const QImage& cover = form_.EX->Picture().Image();
+    const QImage& cover = item_.EX->Picture().Image();
     const QPoint at = GalleryCommentAt(row);
     const QSize box = kGalleryCommentBox;
     for (int h = kCoverFoldFrames; h >= 1; --h) {

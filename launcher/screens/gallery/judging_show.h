@@ -4,6 +4,7 @@
 
 namespace miramu {
 
+struct GalleryItem;
 class GalleryPage;
 class TForm1;
 
@@ -14,7 +15,7 @@ class TForm1;
 // out is disabled until the last step.
 class JudgingShow {
   public:
-    JudgingShow(TForm1& form, GalleryPage& page, const StepDurations& durations);
+    JudgingShow(TForm1& form, GalleryItem& item, GalleryPage& page, const StepDurations& durations);
 
     // The face kind of a score: 0 for 1-3, 1 for 4-7, 2 for 8-10.
     static int FaceColumn(int score);
@@ -36,6 +37,7 @@ class JudgingShow {
     bool Blinks(int row) const;
 
     TForm1& form_;
+    GalleryItem& item_;
     GalleryPage& page_;
     const StepDurations& durations_;
     int step_ = 0;

@@ -68,7 +68,6 @@ MenuScreen::MenuScreen(TForm1& form) : Screen(form) {
 void MenuScreen::ShowMenu() {
     if (!form_.ItemLoaded[0]) ReadMenuFiles();
     form_.ShowPage(TForm1::kPageMenu);
-    if (form_.T[kMenuShowTimer]->isActive()) form_.T[kMenuShowTimer]->stop();
     // The default preview, whatever the pointer rests on: the hovered tag stays as it was,
     // so the preview changes only once the pointer meets another tag.
     DrawPreview(0);

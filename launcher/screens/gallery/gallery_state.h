@@ -9,8 +9,8 @@
 
 namespace miramu {
 
-// The type A item's state, held once on the form: the gallery reads and shows it, the
-// judging show animates it, the finale rolls the pictures the gallery kept. Arrays are
+// The type A item's state, held once in its GalleryItem: the gallery reads and shows it,
+// the judging show animates it, the finale rolls the pictures the gallery kept. Arrays are
 // indexed by entry 1 ... E; index 0 is unused, so every array holds E + 1 elements.
 struct GalleryState {
     QString folder;  // DataFolder() + n + "/" of the type A item

@@ -1,4 +1,4 @@
-#include "screens/gallery/cg_view.h"
+#include "screens/gallery/gallery_viewer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

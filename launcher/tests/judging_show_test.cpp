@@ -32,8 +32,8 @@ int ScoreOf(const Scores& scores, int row) {
 class ShowTest : public GalleryTest {
   protected:
     // `firstDurations` replace the lines of the first steps.
-    TForm1& OpenShow(const std::vector<Scores>& entries, bool withStopSound = true,
-                     const QByteArray& firstDurations = {}) {
+    LauncherForm& OpenShow(const std::vector<Scores>& entries, bool withStopSound = true,
+                           const QByteArray& firstDurations = {}) {
         WriteGallery(entries);
         QByteArray durations = firstDurations;
         for (int step = 1 + static_cast<int>(firstDurations.count('\n')); step <= 8; ++step) {
@@ -42,7 +42,7 @@ class ShowTest : public GalleryTest {
                          QByteArray::number(Duration(step, 3)) + "\r\n";
         }
         WriteText("1/AniInf.dat", durations);
-        TForm1& form = ShowForm();
+        LauncherForm& form = ShowForm();
         clock_->AddFile(Data("1/ABGM.WAV"), kGalleryMusicMs);
         clock_->AddFile(Data("1/Ani1.wav"), 3000);
         for (int n = 2; n <= 10; ++n) {
@@ -56,7 +56,7 @@ class ShowTest : public GalleryTest {
     }
 
     void NextStep() { form_->RunTimer(kJudgingStepTimer); }
-    QString Animation() { return form_->ILLAnime->FileName(); }
+    QString Animation() { return form_->Gallery().ILLAnime->FileName(); }
     QString Sound() { return form_->MP->FileName(); }
     int StepInterval() { return form_->T[kJudgingStepTimer]->interval(); }
     bool AnyWayOutEnabled() {
@@ -84,14 +84,14 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
         SCOPED_TRACE(c.k);
         form_.reset();
         errors_.messages.clear();
-        TForm1& form = OpenShow({{1, 1, 1}, c.scores});
+        LauncherForm& form = OpenShow({{1, 1, 1}, c.scores});
         form.ShowScreen(kScreenGalleryNext);
         form.ShowScreen(kScreenJudgingShow);
         EXPECT_FALSE(AnyWayOutEnabled());
         EXPECT_EQ(StepInterval(), Duration(1, c.k));
         EXPECT_EQ(Animation(), Data("1/Ani2.DAT"));
         EXPECT_EQ(Sound(), Data("1/Ani1.wav"));
-        EXPECT_TRUE(form.ILLAnime->Animate());
+        EXPECT_TRUE(form.Gallery().ILLAnime->Animate());
 
         struct Step {
             QString animation;
@@ -169,7 +169,7 @@ TEST_F(ShowTest, RunsTheNineStepsWithTheEndingOfTheHighCount) {
 // The drums stop on the scores (10 rests on the strip's window at y = 410), each with its
 // judge's face and comment; scores outside 1 ... 10 are brought into range.
 TEST_F(ShowTest, TheDrumsComeToRestOnTheScores) {
-    TForm1& form = OpenShow({{10, 4, 0}});
+    LauncherForm& form = OpenShow({{10, 4, 0}});
     form.ShowScreen(kScreenJudgingShow);
     NextStep();
     NextStep();
@@ -205,7 +205,7 @@ TEST_F(ShowTest, TheDrumsComeToRestOnTheScores) {
 }
 
 TEST_F(ShowTest, AMissingStopSoundIsReportedOnceAndTheShowEnds) {
-    TForm1& form = OpenShow({{9, 3, 8}}, false);
+    LauncherForm& form = OpenShow({{9, 3, 8}}, false);
     form.ShowScreen(kScreenJudgingShow);
     for (int step = 2; step <= 9; ++step)
         NextStep();
@@ -222,7 +222,7 @@ TEST_F(ShowTest, AMissingStopSoundIsReportedOnceAndTheShowEnds) {
 // A box is a nested event loop: the next step may stop its drum while the box of the step
 // before is still open. The drum stopped first must not start spinning again afterwards.
 TEST_F(ShowTest, ADrumStoppedWhileABoxIsOpenStaysOnItsScore) {
-    TForm1& form = OpenShow({{9, 3, 8}}, false);
+    LauncherForm& form = OpenShow({{9, 3, 8}}, false);
     form.ShowScreen(kScreenJudgingShow);
     NextStep();
     NextStep();
@@ -245,7 +245,7 @@ TEST_F(ShowTest, ADrumStoppedWhileABoxIsOpenStaysOnItsScore) {
 // No score of 8 or more: the durations and the ending of one; a duration of 0 or less runs
 // the next step at the next pass of the event loop.
 TEST_F(ShowTest, WithoutAHighScoreTheShowEndsAsForOne) {
-    TForm1& form = OpenShow({{3, 5, 7}});
+    LauncherForm& form = OpenShow({{3, 5, 7}});
     form.ShowScreen(kScreenJudgingShow);
     EXPECT_EQ(StepInterval(), Duration(1, 1));
     for (int step = 2; step <= 7; ++step)
@@ -265,18 +265,18 @@ TEST_F(ShowTest, WithoutAHighScoreTheShowEndsAsForOne) {
 // The quit question answered "No" leaves the page as it ran: the animation box and the
 // faces' blinking go on from where they were.
 TEST_F(ShowTest, AfterNoToTheQuitQuestionTheAnimationAndTheBlinkingGoOn) {
-    TForm1& form = OpenShow({{9, 3, 8}});
+    LauncherForm& form = OpenShow({{9, 3, 8}});
     form.ShowScreen(kScreenJudgingShow);
     for (int step = 2; step <= 9; ++step)
         NextStep();
     const QString animation = Animation();
-    ASSERT_TRUE(form.ILLAnime->Animate());
+    ASSERT_TRUE(form.Gallery().ILLAnime->Animate());
     ASSERT_TRUE(form.T[kBlinkTimer]->isActive());
     const AnsweredQuestions stay(false);
     Click(Panel("ILLBtExit"));
     ASSERT_EQ(stay.asked.size(), 1);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.ILLAnime->Animate());
+    EXPECT_TRUE(form.Gallery().ILLAnime->Animate());
     EXPECT_EQ(Animation(), animation);
     EXPECT_TRUE(form.T[kBlinkTimer]->isActive());
     form.RunTimer(kBlinkTimer);
@@ -286,7 +286,7 @@ TEST_F(ShowTest, AfterNoToTheQuitQuestionTheAnimationAndTheBlinkingGoOn) {
 }
 
 TEST_F(ShowTest, AStepOfNoDurationFollowsAtTheNextPass) {
-    TForm1& form = OpenShow({{9, 3, 8}}, true, "0,0,0\r\n-5,-5,-5\r\n");
+    LauncherForm& form = OpenShow({{9, 3, 8}}, true, "0,0,0\r\n-5,-5,-5\r\n");
     form.ShowScreen(kScreenJudgingShow);
     for (int pass = 0; pass < 20 && Sound() != Data("1/Ani3.WAV"); ++pass)
         QCoreApplication::processEvents();
@@ -297,7 +297,7 @@ TEST_F(ShowTest, AStepOfNoDurationFollowsAtTheNextPass) {
 // The show holds every way out disabled while a step lasts; a step of 24 days is cut to a
 // minute.
 TEST_F(ShowTest, AStepLongerThanAMinuteIsCutToOne) {
-    TForm1& form = OpenShow({{9, 3, 8}}, true, "2147483647,2147483647,2147483647\r\n");
+    LauncherForm& form = OpenShow({{9, 3, 8}}, true, "2147483647,2147483647,2147483647\r\n");
     form.ShowScreen(kScreenJudgingShow);
     EXPECT_EQ(StepInterval(), 60000);
     EXPECT_FALSE(AnyWayOutEnabled());
