@@ -1,5 +1,4 @@
 #include "screens/menu/menu_screen.h"
-#include "form/bench_trace.h"
 
 #include <QPainter>
 #include <QTimer>
