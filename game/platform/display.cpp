@@ -86,9 +86,10 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
     // Mended: a window made full screen at its creation kept its own place without a window
     // manager, and showed the picture shifted and cut off. The game starts in a window and
     // goes full screen the way the run-time switch does, which covers the display first.
+    // The window is shown only once it carries its icon, so a dock never sees it without one.
     display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       width * options.scale, height * options.scale,
-                                      SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (display.window == nullptr) return DisplayResult::NoWindow;
     SetWindowIcon(display.window);
     // The video start turns text input on, and an input method in a kana mode would then
@@ -105,6 +106,7 @@ DisplayResult OpenDisplay(const std::string& title, int width, int height,
 
     display.texture = CreateTexture();
     if (display.texture == nullptr) return DisplayResult::NoTexture;
+    SDL_ShowWindow(display.window);
     // After the renderer, which may make the window anew for its own kind of drawing.
     if (!options.windowed) SetFullscreen(true);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Run on an X display without a window manager (xvfb-run): each program's window carries an
-# icon and the window class its desktop entry names (StartupWMClass), so that a dock shows
-# the entry's icon for it and groups them; the game, started full screen, covers the display.
+# icon from the moment it is shown, and the window class its desktop entry names
+# (StartupWMClass), so that a dock shows the entry's icon for it and groups them; the game,
+# started full screen, covers the display.
 #   window_identity.sh USR    (USR: an installed or unpacked /usr)
 set -uo pipefail
 usr=$1
@@ -17,11 +18,13 @@ for program in zorban miramu; do
   fi
   "$usr/bin/$program" </dev/null >/dev/null 2>&1 &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --classname "^$class\$" | head -1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --classname "^$class\$" | head -1)
   if [[ -z $window ]]; then
     echo "$program: no window of class $class"
     failed=1
-  elif ! xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; then
+  # Read whole before looking: a grep that stops at the first line would cut xprop off in the
+  # middle of the icon, and pipefail would count its broken pipe as a missing icon.
+  elif [[ $(xprop -id "$window" _NET_WM_ICON) != *'_NET_WM_ICON(CARDINAL) = '* ]]; then
     echo "$program: its window carries no icon"
     failed=1
   else
